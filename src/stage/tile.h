@@ -32,6 +32,10 @@ constexpr bool IsSlope(TileKind kind) { return kind >= TileKind::Slope6; }
 // The cells that a tile's static bodies cover, besides its own.
 enum class TileBodyShape { None, Right, Below, RightAndBelow, Left, Single };
 
+// A static body over an area given in px. It stops ragdolls and rays; the living player is
+// stopped by tile kinds instead.
+physics::Body& CreateSolidBox(physics::World& world, Rectangle area);
+
 struct Tile {
   static constexpr int Width = 64;
   static constexpr int Height = 48;
