@@ -1,6 +1,6 @@
 // A bitmap font of the printable ASCII characters.
 //
-// Its metrics are text: the line height, then one line for each glyph,
+// Its metrics are text: the line height, then one line for each of the codes 32 to 126,
 //   <code> <x> <y> <width> <height> <offset x> <offset y> <advance>
 // in whole pixels, the offset leading from the pen (at the top of the line) to the glyph's cell.
 #pragma once

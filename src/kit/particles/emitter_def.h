@@ -1,6 +1,7 @@
 // How an emitter releases its particles, and how they change as they age from 0 to 1.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -61,6 +62,8 @@ enum class ParticleBounds {
   Wide,    // (x - 10, y - 8, 20, 12)
   Narrow,  // (x - 8, y - 12, 16, 12)
 };
+
+inline constexpr float Immortal = std::numeric_limits<float>::max();  // as a lifetime
 
 struct EmitterDef {
   std::optional<EmitterCircle> Circle;  // none: a point

@@ -1,0 +1,32 @@
+// Storage that lives in memory, and can be made to fail.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "kit/services/storage.h"
+
+namespace kit {
+
+class MemoryStorage : public Storage {
+ public:
+  std::map<std::string, std::string, std::less<>> Files;
+  bool FailsToRead = false;
+  bool FailsToWrite = false;  // and to change anything else
+  int WriteCount = 0;
+
+  std::optional<std::string> Read(std::string_view name) const override;
+  void Write(std::string_view name, std::string_view bytes) override;
+  void Rename(std::string_view from, std::string_view to) override;
+  void Delete(std::string_view name) override;
+  bool DirectoryExists(std::string_view directory) const override;
+  void CreateDirectory(std::string_view directory) override;
+  std::vector<std::string> List(std::string_view directory) const override;
+
+ private:
+  void RequireWritable(std::string_view name) const;
+
+  std::set<std::string, std::less<>> directories_;
+};
+
+}  // namespace kit
