@@ -1,0 +1,23 @@
+// The item that the player must take, every one of them, to clear a level.
+#pragma once
+
+#include "shell/animation_playback.h"
+#include "shell/hit_circle.h"
+
+namespace tarn {
+
+class Collectible {
+ public:
+  explicit Collectible(Vector2 bottomCentre);
+
+  Vector2 Position() const { return position_; }
+  HitCircle GetHitCircle() const;  // centred on the picture
+
+  void Draw(const GameTime& time, SpriteBatch& batch);
+
+ private:
+  Vector2 position_;
+  AnimationPlayback playback_;
+};
+
+}  // namespace tarn
