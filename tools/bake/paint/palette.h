@@ -1,0 +1,45 @@
+// Every colour of the power station. A level is shaded afterwards, so its walls are pale here.
+#pragma once
+
+#include "bake/paint/ink.h"
+
+namespace tarn::bake::palette {
+
+inline constexpr Rgba White = Hex(0xffffff);
+inline constexpr Rgba Black = Hex(0x000000);
+
+// Pure black, to merge with whatever the frame is cleared to beside it.
+inline constexpr Rgba Terrain = Black;
+
+// The wall, and all that is fixed to it.
+inline constexpr Rgba WallLight = Hex(0xeafcf8);
+inline constexpr Rgba Wall = Hex(0xb7dfe0);
+inline constexpr Rgba WallShade = Hex(0x86b6c0);
+inline constexpr Rgba WallDeep = Hex(0x4c7b8d);
+
+// Machines.
+inline constexpr Rgba Outline = Hex(0x06090d);
+inline constexpr Rgba SteelDark = Hex(0x141c25);
+inline constexpr Rgba Steel = Hex(0x2c3a48);
+inline constexpr Rgba SteelLight = Hex(0x647b8c);
+inline constexpr Rgba SteelShine = Hex(0xc4d6de);
+
+// Each of these means one thing and is used for nothing else.
+inline constexpr Rgba Danger = Hex(0xff4418);  // kills
+inline constexpr Rgba DangerHot = Hex(0xffb066);
+inline constexpr Rgba DangerDeep = Hex(0x9c1a08);
+inline constexpr Rgba Foothold = Hex(0xf0fdff);  // can be stood on
+inline constexpr Rgba Gold = Hex(0xffc21f);      // is to be collected
+inline constexpr Rgba GoldLight = Hex(0xfff6c0);
+inline constexpr Rgba GoldDeep = Hex(0xa85e06);
+inline constexpr Rgba Signal = Hex(0x27f0dc);  // is harmless and helps
+inline constexpr Rgba SignalDeep = Hex(0x0b7f85);
+inline constexpr Rgba Blood = Hex(0xb80d14);
+
+inline constexpr Rgba Lamplight = Hex(0xffe9b8);
+
+// The lake overhead, and the monitor's dark glass.
+inline constexpr Rgba Lake = Hex(0x12404f);
+inline constexpr Rgba Night = Hex(0x06141c);
+
+}  // namespace tarn::bake::palette

@@ -1,0 +1,50 @@
+// The shared particles. They are white, for their emitters to tint.
+#include "bake/paint/noise.h"
+#include "bake/paint/palette.h"
+#include "bake/world/world_art.h"
+#include "shell/art/world_assets.h"
+
+namespace tarn::bake {
+namespace {
+
+using namespace palette;
+
+// `opacity` is given a place from (-1, -1) to (1, 1).
+Painter Particle(float (*opacity)(Vector2)) {
+  return [opacity](Canvas& canvas) {
+    canvas.Shade([&](Vector2 pixel) { return White.Faded(opacity(pixel / canvas.Centre() - 1.0f)); });
+  };
+}
+
+float GlowOpacity(Vector2 place) {
+  const float distance = glm::length(place);
+  return 0.7f * Ramp(0.42f, 0.15f, distance) + 0.5f * std::pow(Ramp(1, 0, distance), 1.5f);
+}
+
+float SparkOpacity(Vector2 place) {
+  const float rays = std::sqrt(std::abs(place.x)) + std::sqrt(std::abs(place.y));
+  return Ramp(1, 0.7f, rays) + 0.3f * Ramp(0.7f, 0, glm::length(place));
+}
+
+float DustOpacity(Vector2 place) {
+  const float billow = 0.65f * Noise(place * 2.5f, 3) + 0.35f * Noise(place * 6.0f, 4);
+  return Ramp(0.95f, 0.2f, glm::length(place)) * (0.45f + 0.7f * billow);
+}
+
+// Only the opaque core passes the level's alpha test. The faint skirt lifts the gap between two
+// near drops over it, so that they run together like a liquid.
+float DropOpacity(Vector2 place) {
+  const float distance = glm::length(place);
+  return std::max(Ramp(0.3f, 0.16f, distance), 0.8f * Ramp(0.75f, 0.1f, distance));
+}
+
+}  // namespace
+
+void AddParticles(Bakery& bakery) {
+  bakery.Paint(WorldAssets::ParticleTextureA, Particle(GlowOpacity));
+  bakery.Paint(WorldAssets::ParticleTextureB, Particle(SparkOpacity));
+  bakery.Paint(WorldAssets::ParticleTextureC, Particle(DustOpacity));
+  bakery.Paint(WorldAssets::BloodTexture, Particle(DropOpacity));
+}
+
+}  // namespace tarn::bake
