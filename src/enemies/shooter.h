@@ -69,8 +69,8 @@ class AimingShooter {
   Gun gun_;
   float bodyAngle_ = HalfPi;
   float gunAngle_ = HalfPi;
-  float startDelay_;        // s for which it only aims
-  Vector2 muzzleVector_{};  // along the latest shot
+  float startDelay_;       // s for which it only aims
+  Vector2 shotHeading_{};  // of the latest shot
 };
 
 }  // namespace tarn

@@ -25,7 +25,7 @@ class WallCrawler {
   void Draw(const GameTime& time, SpriteBatch& batch) const;
 
  private:
-  bool HasReachedCorner(Vector2 ahead) const;
+  bool HasReachedCorner(Vector2 ahead, Vector2 inward) const;
 
   const Stage& stage_;
   Vector2 position_;

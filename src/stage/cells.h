@@ -1,0 +1,20 @@
+// From pixels to the cells of the grid. The cells may lie outside it.
+#pragma once
+
+#include "stage/tile.h"
+
+namespace tarn {
+
+// As column and row.
+inline Point CellAt(Vector2 point) {
+  return {FloorToInt(point.x / Tile::Width), FloorToInt(point.y / Tile::Height)};
+}
+
+// The columns and rows that an area overlaps. As with pixels, Right and Bottom lie outside.
+inline Rectangle CellsUnder(Rectangle area) {
+  const Point first = CellAt(area.Location().ToVector());
+  const Point last = CellAt(Vector2(area.Right() - 1, area.Bottom() - 1));
+  return {first.X, first.Y, last.X - first.X + 1, last.Y - first.Y + 1};
+}
+
+}  // namespace tarn
