@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/art/hazard_art.h"
-#include "shell/hit_circle.h"
+#include "shell/geometry/hit_circle.h"
 
 namespace tarn {
 

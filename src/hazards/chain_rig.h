@@ -16,7 +16,8 @@ class ChainRig {
 
   explicit ChainRig(physics::World& world) : world_(&world) {}
 
-  physics::Body& AddAnchor(Vector2 centre, float width);
+  // In the ceiling over the cell.
+  physics::Body& AddAnchor(Vector2 cellCentre, float width);
 
   // Hangs links from the anchor, `offset` to the right of its centre. Returns the lowest.
   physics::Body& AddChain(physics::Body& anchor, float offset, int linkCount, Material material);

@@ -1,8 +1,8 @@
 // The item that the player must take, every one of them, to clear a level.
 #pragma once
 
-#include "shell/animation_playback.h"
-#include "shell/hit_circle.h"
+#include "hazards/strip.h"
+#include "shell/geometry/hit_circle.h"
 
 namespace tarn {
 
@@ -17,6 +17,7 @@ class Collectible {
 
  private:
   Vector2 position_;
+  OwnedStrip animation_;
   AnimationPlayback playback_;
 };
 

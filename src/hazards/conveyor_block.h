@@ -1,7 +1,7 @@
 // One cell of a conveyor belt, which carries the player and nudges the ragdoll along.
 #pragma once
 
-#include "shell/animation_playback.h"
+#include "hazards/strip.h"
 #include "stage/stage.h"
 
 namespace tarn {
@@ -44,6 +44,7 @@ class ConveyorBlock {
   ConveyorKey key_;
   int direction_;
   Vector2 position_;  // the cell's centre
+  OwnedStrip animation_;
   AnimationPlayback playback_;
   Vector2 beltVelocity_{};
   bool openExit_ = false;

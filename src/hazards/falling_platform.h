@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "hazards/platform.h"
-#include "shell/animation_playback.h"
+#include "hazards/strip.h"
 
 namespace tarn {
 
@@ -24,12 +24,14 @@ class FallingPlatform : public Platform {
 
  protected:
   FallingPlatform(Vector2 bottomCentre, Rectangle frame, float slowPhaseTime);
-  void StartFalling();
+  void StartFalling() { isFalling_ = true; }
 
  private:
   void Fall(float seconds);
 
   Rectangle frame_;
+  OwnedStrip bobAnimation_;
+  OwnedStrip fallingAnimation_;
   AnimationPlayback playback_;
   float slowPhaseTime_;  // s left
   float bobOffset_ = 0;

@@ -52,11 +52,8 @@ class HangingChain {
   void RemoveFromWorld() { rig_.RemoveFromWorld(); }
 
  private:
-  static constexpr TimeSpan FlickerCycle = 500ms;
-
-  void BuildBar();
-  void BuildWeight();
-  void Flicker(TimeSpan elapsed);
+  void HangLamp();
+  void StartFlickerCycle(int shortestFlash);
 
   const Stage* stage_;
   Vector2 position_;
@@ -65,7 +62,7 @@ class HangingChain {
   ChainRig rig_;
   physics::Body* endBody_ = nullptr;
   Random flickerRandom_;
-  TimeSpan flickerTimer_ = FlickerCycle;
+  TimeSpan flickerTimer_{};
   TimeSpan flickerThreshold_{};  // the light is full once the timer is below it
   float wheelAngle_ = 0;
 };

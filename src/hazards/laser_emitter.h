@@ -49,14 +49,15 @@ class LaserEmitter {
   struct Beam {
     Vector2 End{};
     bool HitObstacle = false;
+
+    bool ShowsImpact() const { return HitObstacle && End != Vector2(0); }
   };
 
   std::span<const Beam> LitBeams() const;
-  Vector2 Aim(int slot) const;
   void CastRays();
   Beam CastRay(Vector2 end);
   void Patrol(float seconds);
-  void Pulse(TimeSpan elapsed);
+  bool AdvancePulse(TimeSpan elapsed);
   void DrawBeamLine(SpriteBatch& batch, Vector2 end) const;
   void SparkInView(ParticleEffect& effect, Vector2 point) const;
 

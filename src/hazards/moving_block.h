@@ -28,8 +28,6 @@ class MovingBlock : public Blade {
   MovingBlock(Vector2 centre, const MovingBlockDesign& design);
 
  private:
-  Rectangle Placed(Rectangle local) const;
-
   const MovingBlockDesign* design_;
   TimeSpan startTimer_ = 3s;
   TimeSpan moveDelay_ = 1s;

@@ -26,6 +26,8 @@ class Platform {
  protected:
   Platform(Vector2 position, int direction) : Position(position), Direction(direction) {}
   ~Platform() = default;
+
+  void DrawBar(SpriteBatch& batch) const;
 };
 
 }  // namespace tarn

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/animation_playback.h"
+#include "hazards/strip.h"
 #include "shell/art/trap_art.h"
 #include "stage/stage.h"
 
@@ -38,10 +38,11 @@ class TimedTrap {
 
   Design design_;
   Vector2 position_;
-  SpriteAnimation activateAnimation_;
-  SpriteAnimation deactivateAnimation_;
-  SpriteAnimation activateWarningAnimation_;
-  SpriteAnimation deactivateWarningAnimation_;
+  OwnedStrip stillAnimation_;
+  OwnedStrip activateAnimation_;
+  OwnedStrip deactivateAnimation_;
+  OwnedStrip activateWarningAnimation_;
+  OwnedStrip deactivateWarningAnimation_;
   AnimationPlayback playback_;
   TimeSpan countdown_;
   bool isActive_ = false;

@@ -56,11 +56,21 @@ physics::Body& CreateSolid(physics::World& world, physics::BodyDef def) {
   return world.CreateBody(def);
 }
 
+physics::BodyDef BoxOver(Rectangle area) {
+  return {.Shape = physics::Box{ToSimulation(area.Size())},
+          .Position = ToSimulation(area.Center().ToVector())};
+}
+
 }  // namespace
 
 physics::Body& CreateSolidBox(physics::World& world, Rectangle area) {
-  return CreateSolid(world, {.Shape = physics::Box{ToSimulation(area.Size())},
-                             .Position = ToSimulation(area.Center().ToVector())});
+  return CreateSolid(world, BoxOver(area));
+}
+
+physics::Body& CreateSlipperyBox(physics::World& world, Rectangle area) {
+  physics::BodyDef def = BoxOver(area);
+  def.Friction = 0;
+  return CreateSolid(world, def);
 }
 
 Tile::Tile(TileKind kind, Rectangle source)

@@ -35,6 +35,7 @@ enum class TileBodyShape { None, Right, Below, RightAndBelow, Left, Single };
 // A static body over an area given in px. It stops ragdolls and rays; the living player is
 // stopped by tile kinds instead.
 physics::Body& CreateSolidBox(physics::World& world, Rectangle area);
+physics::Body& CreateSlipperyBox(physics::World& world, Rectangle area);  // without friction
 
 struct Tile {
   static constexpr int Width = 64;

@@ -1,0 +1,181 @@
+#include "hazards/laser_emitter.h"
+
+#include "hazards/placement.h"
+#include "kit/graphics/sprite_batch.h"
+#include "shell/art/hazard_art.h"
+#include "shell/asset_loader.h"
+
+namespace tarn {
+
+struct LaserDesign {
+  enum class Motion { Spin, Patrol, Pulse };
+  struct Heading {
+    Vector2 Unit;
+    float Angle;
+  };
+
+  Motion Moves;
+  Rectangle Picture;
+  Heading Aim;  // of the first beam, at the start
+  int BeamCount = 1;
+  float SpinStep = 0;  // radians per update
+  float SetBack = 0;   // px from the cell's centre, away from the beam
+};
+
+namespace {
+
+using Motion = LaserDesign::Motion;
+
+constexpr float QuarterTurn = 1.5708f;
+constexpr LaserDesign::Heading Right{{1, 0}, 0};
+constexpr LaserDesign::Heading Down{{0, 1}, QuarterTurn};
+constexpr LaserDesign::Heading Left{{-1, 0}, 3.14159f};
+constexpr LaserDesign::Heading Up{{0, -1}, -QuarterTurn};
+
+constexpr LaserDesign Designs[] = {  // by kind
+    {.Moves = Motion::Spin, .Picture = HazardArt::CrossEmitter, .Aim = Right, .BeamCount = 4, .SpinStep = 0.01f},
+    {.Moves = Motion::Spin, .Picture = HazardArt::PairEmitter, .Aim = Right, .BeamCount = 2, .SpinStep = 0.015f},
+    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Down},
+    {.Moves = Motion::Pulse, .Picture = HazardArt::PulseEmitterOn, .Aim = Down, .SetBack = 29},
+    {.Moves = Motion::Pulse, .Picture = HazardArt::PulseEmitterOn, .Aim = Right, .SetBack = 36},
+    {.Moves = Motion::Pulse, .Picture = HazardArt::PulseEmitterOn, .Aim = Left, .SetBack = 36},
+    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Right},
+    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Left},
+    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Up},
+};
+
+constexpr float Reach = 1000;                // px
+constexpr float PatrolSpeed = 85;            // px/s
+constexpr Vector2 LookAhead{35, 24};         // px, along a row and along a column
+constexpr float MuzzleDistance = 34;         // px
+constexpr Vector2 SparkViewSize{1300, 800};  // px
+
+// Beams come in opposite pairs, the second pair a quarter turn behind the first.
+Vector2 Spoke(float angle, int slot, double length) {
+  const double turned = slot < 2 ? angle : angle - QuarterTurn;
+  const Vector2 spoke(length * std::cos(turned), length * std::sin(turned));
+  return slot % 2 == 0 ? spoke : -spoke;
+}
+
+void DrawCentred(SpriteBatch& batch, Rectangle picture, Vector2 centre, float rotation) {
+  batch.Draw(AssetLoader::TileSheet, Truncate(centre).ToVector(),
+             {.Source = picture, .Rotation = rotation, .Origin = picture.Size() / 2.0f});
+}
+
+}  // namespace
+
+LaserEmitter::LaserEmitter(const Stage& stage, Vector2 centre, LaserKind kind, bool facing)
+    : Direction(facing ? 1 : -1),
+      stage_(&stage),
+      design_(&Designs[static_cast<int>(kind)]),
+      facing_(facing),
+      position_(centre - design_->SetBack * design_->Aim.Unit),
+      angle_(design_->Aim.Angle) {}
+
+void LaserEmitter::Update(const GameTime& time) {
+  frameTimer_ -= time.Elapsed;
+  if (frameTimer_ < 0s) frameTimer_ = FrameCycle;
+
+  isBeamOn_ = design_->Moves != Motion::Pulse || AdvancePulse(time.Elapsed);
+  if (isBeamOn_) CastRays();
+
+  if (design_->Moves == Motion::Spin) angle_ += facing_ ? -design_->SpinStep : design_->SpinStep;
+  if (design_->Moves == Motion::Patrol) Patrol(time.ElapsedSeconds());
+}
+
+// Returns whether the beam is on.
+bool LaserEmitter::AdvancePulse(TimeSpan elapsed) {
+  pulseTimer_ -= elapsed;
+  const bool isOn = facing_ ? pulseTimer_ > PulseCycle / 2 : pulseTimer_ < PulseCycle / 2;
+  if (pulseTimer_ < 0s) pulseTimer_ = PulseCycle;
+  return isOn;
+}
+
+// At right angles to the beam.
+void LaserEmitter::Patrol(float seconds) {
+  const Vector2 way = design_->Aim.Unit.x == 0 ? Vector2(Direction, 0) : Vector2(0, Direction);
+  if (EndsPatrol(TileKindAt(*stage_, position_ + way * LookAhead))) {
+    Direction = -Direction;
+  } else {
+    position_ += way * PatrolSpeed * seconds;
+  }
+}
+
+void LaserEmitter::CastRays() {
+  const bool spins = design_->Moves == Motion::Spin;
+  for (int slot = 0; slot < design_->BeamCount; ++slot) {
+    const Vector2 ray = spins ? Spoke(angle_, slot, Reach) : Reach * design_->Aim.Unit;
+    beams_[slot] = CastRay(position_ + ray);
+  }
+}
+
+// Hits come in no order, so the player is judged only once the nearest obstacle is known.
+LaserEmitter::Beam LaserEmitter::CastRay(Vector2 end) {
+  Beam beam{.End = end};
+  float playerFraction = 0;  // 0: not on the ray
+  float obstacleFraction = 0;
+  stage_->World.RayCast(ToSimulation(position_), ToSimulation(end), [&](const physics::RayHit& hit) {
+    if (hit.Struck.Tag() == ProxyBodyTag) {
+      playerFraction = hit.Fraction;
+      return -1.0f;
+    }
+    beam = {.End = ToDisplay(hit.Point), .HitObstacle = true};
+    return obstacleFraction = hit.Fraction;
+  });
+
+  if (playerFraction != 0 && (obstacleFraction == 0 || playerFraction < obstacleFraction)) {
+    playerHit_ = true;
+  }
+  return beam;
+}
+
+std::span<const LaserEmitter::Beam> LaserEmitter::LitBeams() const {
+  return std::span(beams_).first(isBeamOn_ ? design_->BeamCount : 0);
+}
+
+void LaserEmitter::TriggerSparks(ParticleEffect& muzzleSparks, ParticleEffect& patrolSparks,
+                                 ParticleEffect& impactSparks) const {
+  for (const Beam& beam : LitBeams()) {
+    if (beam.ShowsImpact()) SparkInView(impactSparks, beam.End);
+  }
+  ParticleEffect& sparks = design_->Moves == Motion::Patrol ? patrolSparks : muzzleSparks;
+  for (int slot = 0; slot < std::ssize(LitBeams()); ++slot) {
+    SparkInView(sparks, position_ + Spoke(angle_, slot, MuzzleDistance));
+  }
+}
+
+void LaserEmitter::SparkInView(ParticleEffect& effect, Vector2 point) const {
+  const Vector2 first = stage_->CameraPosition;
+  const Vector2 last = first + SparkViewSize;
+  if (point.x >= first.x && point.x <= last.x && point.y >= first.y && point.y <= last.y) {
+    effect.Trigger(point);
+  }
+}
+
+void LaserEmitter::DrawHitGlows(SpriteBatch& batch) const {
+  for (const Beam& beam : LitBeams()) {
+    if (beam.ShowsImpact()) DrawCentred(batch, HazardArt::BeamGlow, beam.End, 0);
+  }
+}
+
+void LaserEmitter::DrawBeams(SpriteBatch& batch) const {
+  for (const Beam& beam : LitBeams()) DrawBeamLine(batch, beam.End);
+
+  const bool isIdle = design_->Moves == Motion::Pulse && !isBeamOn_;
+  DrawCentred(batch, isIdle ? HazardArt::PulseEmitterOff : design_->Picture, position_, angle_);
+}
+
+void LaserEmitter::DrawBeamLine(SpriteBatch& batch, Vector2 end) const {
+  const Vector2 line = end - position_;
+  const int length = Truncate(glm::length(line));
+  if (length == 0) return;
+
+  const Rectangle column = HazardArt::Beams[frameTimer_ > FrameCycle / 2 ? 0 : 1];
+  const Point start = Truncate(position_);
+  batch.DrawStretched(AssetLoader::TileSheet, {start.X, start.Y, length, column.Height},
+                      {.Source = column,
+                       .Rotation = std::atan2(line.y, line.x),
+                       .Origin = Vector2(0, column.Height / 2)});
+}
+
+}  // namespace tarn

@@ -1,0 +1,69 @@
+#include "hazards/moving_platform.h"
+
+#include <algorithm>
+
+#include "hazards/placement.h"
+#include "shell/art/platform_art.h"
+
+namespace tarn {
+namespace {
+
+using PlatformArt::Bar;
+
+constexpr float WallPause = 0.01f;  // s
+
+}  // namespace
+
+MovingPlatform::MovingPlatform(const Stage& stage, Vector2 centre)
+    : MovingPlatform(stage, centre, {.Speed = 120, .FirstDirection = 1, .Drop = 0}, true) {}
+
+FastMovingPlatform::FastMovingPlatform(const Stage& stage, Vector2 centre, bool moving)
+    : MovingPlatform(stage, centre, {.Speed = 192, .FirstDirection = -1, .Drop = 1}, moving) {}
+
+MovingPlatform::MovingPlatform(const Stage& stage, Vector2 centre, Design design, bool moving)
+    : Platform(centre, design.FirstDirection), stage_(&stage), design_(design), isMoving_(moving) {}
+
+Rectangle MovingPlatform::BoundingRectangle() const {
+  const Vector2 corner = Position - Bar.Size() / 2.0f;
+  return {RoundToInt(corner.x), RoundToInt(corner.y) + design_.Drop, Bar.Width, Bar.Height};
+}
+
+void MovingPlatform::Update(const GameTime& time,
+                            std::span<const FastMovingPlatform> fastPlatforms) {
+  if (!isMoving_) return;
+  Patrol(time.ElapsedSeconds());
+
+  const Rectangle bounds = BoundingRectangle();
+  for (const FastMovingPlatform& other : fastPlatforms) {
+    const Rectangle otherBounds = other.BoundingRectangle();
+    if (otherBounds == bounds || !otherBounds.Intersects(bounds)) continue;
+    Direction = -Direction;
+    Velocity = Step(time.ElapsedSeconds());
+  }
+}
+
+void MovingPlatform::Patrol(float seconds) {
+  if (waitTime_ > 0) {
+    waitTime_ = std::max(0.0f, waitTime_ - seconds);
+    if (waitTime_ <= 0) Direction = -Direction;
+    return;
+  }
+
+  const TileKind ahead = TileKindAt(*stage_, Position + Vector2(Bar.Width / 2 * Direction, 0));
+  if (ahead == TileKind::Solid || ahead == TileKind::OneWay) {
+    Velocity = {};
+    waitTime_ = WallPause;
+    return;
+  }
+
+  Velocity = Step(seconds);
+  Position = {Round(Position.x + Velocity.x), Round(Position.y)};
+}
+
+Vector2 MovingPlatform::Step(float seconds) const {
+  return {Direction * design_.Speed * seconds, 0};
+}
+
+void MovingPlatform::Draw(const GameTime&, SpriteBatch& batch) const { DrawBar(batch); }
+
+}  // namespace tarn

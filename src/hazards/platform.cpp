@@ -1,0 +1,14 @@
+#include "hazards/platform.h"
+
+#include "kit/graphics/sprite_batch.h"
+#include "shell/art/platform_art.h"
+#include "shell/asset_loader.h"
+
+namespace tarn {
+
+void Platform::DrawBar(SpriteBatch& batch) const {
+  batch.Draw(AssetLoader::EntitySheet, Position,
+             {.Source = PlatformArt::Bar, .Origin = PlatformArt::Bar.Size() / 2.0f});
+}
+
+}  // namespace tarn
