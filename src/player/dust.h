@@ -1,0 +1,12 @@
+// The dust that a running figure kicks up.
+#pragma once
+
+#include "kit/particles/particle_effect.h"
+#include "shell/prelude.h"
+
+namespace tarn {
+
+// Needs the shared art to be loaded.
+ParticleEffect CreateRisingDust();
+
+}  // namespace tarn
