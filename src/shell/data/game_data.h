@@ -83,6 +83,8 @@ class GameData : public GameComponent {
   explicit GameData(const Platform& platform);
 
   void LoadAll();
+  void Load(const SaveFile& file);
+  void KeepAside(std::string_view name);
   static void Save(const SaveFile& file);
 
   static inline GameData* instance_ = nullptr;

@@ -1,0 +1,142 @@
+#include "shell/data/game_data.h"
+
+#include <limits>
+
+#include "kit/core/log.h"
+#include "kit/services/gamer_services.h"
+#include "kit/services/storage.h"
+#include "kit/services/system_services.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/data/save_file.h"
+#include "shell/main_game.h"
+
+namespace tarn {
+namespace {
+
+constexpr std::string_view DamagedSuffix = ".bad";
+
+SaveFile BestTimesFile() {
+  SaveFile file{MainGame::TimesFileName};
+  for (TimeSpan& time : GameData::BestTimes) file.Lines.emplace_back(&time);
+  return file;
+}
+
+SaveFile SettingsFile() {
+  const SavedNumber sensitivity{&GameData::TiltSensitivity, GameData::MinTiltSensitivity,
+                                GameData::MaxTiltSensitivity};
+  return {MainGame::SettingsFileName,
+          {&AudioManager::MusicEnabled, &AudioManager::SoundEnabled, sensitivity,
+           &GameData::ShowIntro, &GameData::HasRated}};
+}
+
+SaveFile DeathCountFile() {
+  return {MainGame::CounterFileName, {SavedNumber{&GameData::DeathCount}}};
+}
+
+SaveFile AchievementFlagsFile() {
+  SaveFile file{MainGame::FlagsFileName,
+                {&GameData::World1Completed, &GameData::World2Completed, &GameData::World3Completed,
+                 &GameData::World4Completed, &GameData::NoRetryWorld, &GameData::FirstDeath,
+                 &GameData::DeadlyStripTouched, &GameData::CutDeath, &GameData::ChargerTouched,
+                 &GameData::LaserTouched, &GameData::ThreeStarWorld}};
+  for (bool& flag : GameData::ReservedFlags) file.Lines.emplace_back(&flag);
+  return file;
+}
+
+}  // namespace
+
+GameData::GameData(const Platform& platform) : platform_(platform) { instance_ = this; }
+
+GameData::~GameData() {
+  instance_ = nullptr;
+  Reset();
+}
+
+std::unique_ptr<GameData> GameData::Initialize(Game& game) {
+  std::unique_ptr<GameData> data(new GameData(game.GetPlatform()));
+  game.AddComponent(*data);
+  data->LoadAll();
+  return data;
+}
+
+void GameData::Reset() {
+  TiltSensitivity = DefaultTiltSensitivity;
+  ShowIntro = true;
+  HasRated = false;
+  BestTimes.fill(NotPlayedTime);
+  DeathCount = 0;
+  const SaveFile flags = AchievementFlagsFile();
+  for (const SaveFile::Line& flag : flags.Lines) *std::get<bool*>(flag) = false;
+
+  TiltCalibration = {};
+  AppInfoText.clear();
+  IsPlaying = LevelEventFreeze = PlayerAlive = AnimateOutsidePlay = PageGatedAnimations = false;
+  MenuPageIndex = 0;
+}
+
+void GameData::LoadAll() {
+  Reset();
+  AppInfoText = platform_.ApplicationVersion;
+  Load(BestTimesFile());
+  Load(SettingsFile());
+  Load(DeathCountFile());
+  Load(AchievementFlagsFile());
+  platform_.Gamer.ShowSignIn();
+  isLoaded_ = true;
+}
+
+void GameData::Load(const SaveFile& file) {
+  try {
+    const std::optional<std::string> text = platform_.Documents.Read(file.Name);
+    if (!text || file.Parse(*text)) return;
+  } catch (const StorageError& error) {
+    Log(LogLevel::Warning, "could not read " + std::string(file.Name) + ": " + error.what());
+  }
+  damagedFiles_.insert(file.Name);
+}
+
+// A copy where possible, so that the good lines stay in force should the rewrite then fail.
+void GameData::KeepAside(std::string_view name) {
+  Storage& documents = platform_.Documents;
+  const std::string aside = std::string(name).append(DamagedSuffix);
+  std::optional<std::string> text;
+  try {
+    text = documents.Read(name);
+  } catch (const StorageError&) {
+    documents.Rename(name, aside);
+  }
+  if (text) documents.Write(aside, *text);
+  damagedFiles_.erase(name);
+}
+
+void GameData::Save(const SaveFile& file) {
+  if (instance_ == nullptr) return;
+  try {
+    if (instance_->damagedFiles_.contains(file.Name)) instance_->KeepAside(file.Name);
+    instance_->platform_.Documents.Write(file.Name, file.Format());
+  } catch (const StorageError& error) {
+    Log(LogLevel::Error, "could not save " + std::string(file.Name) + ": " + error.what());
+  }
+}
+
+void GameData::SaveSettings() { Save(SettingsFile()); }
+void GameData::SaveTimes() { Save(BestTimesFile()); }
+void GameData::SaveCounter() { Save(DeathCountFile()); }
+void GameData::SaveFlags() { Save(AchievementFlagsFile()); }
+
+void GameData::CountDeath() {
+  if (DeathCount < std::numeric_limits<int>::max()) ++DeathCount;
+  SaveCounter();
+}
+
+void GameData::ShowAlertA() {
+  instance_->platform_.AlertViews.Show(
+      {"No connection", "Achievements and leaderboards need a network connection.", {"OK"}});
+}
+
+void GameData::ShowAlertB() {
+  instance_->platform_.AlertViews.Show(
+      {"No leaderboard", "This world is sealed, so it has no times to show.", {"OK"}});
+}
+
+}  // namespace tarn

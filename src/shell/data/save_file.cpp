@@ -1,0 +1,101 @@
+#include "shell/data/save_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <regex>
+
+#include "kit/core/log.h"
+
+namespace tarn {
+namespace {
+
+constexpr int FractionDigits = 7;
+
+std::string Padded(std::int64_t value, std::size_t digits) {
+  const std::string text = std::to_string(value);
+  return std::string(digits - text.size(), '0').append(text);
+}
+
+std::string FormatValue(const bool* value) { return *value ? "True" : "False"; }
+
+std::string FormatValue(const SavedNumber& number) { return std::to_string(*number.Value); }
+
+std::string FormatValue(const TimeSpan* value) {
+  const TimeSpan length = std::chrono::abs(*value);
+  std::string text = *value < TimeSpan::zero() ? "-" : "";
+  if (length >= 24h) text += std::to_string(length / 24h) + '.';
+  text += Padded(length / 1h % 24, 2) + ':' + Padded(length / 1min % 60, 2) + ':' +
+          Padded(length / 1s % 60, 2);
+  if (const TimeSpan fraction = length % 1s; fraction != TimeSpan::zero()) {
+    text.append(".").append(Padded(fraction.count(), FractionDigits));
+  }
+  return text;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+  return std::ranges::equal(text, lowerCase,
+                            [](unsigned char a, char b) { return std::tolower(a) == b; });
+}
+
+bool ParseValue(std::string_view text, bool* value) {
+  const bool isTrue = EqualsIgnoringCase(text, "true");
+  if (!isTrue && !EqualsIgnoringCase(text, "false")) return false;
+  *value = isTrue;
+  return true;
+}
+
+bool ParseValue(std::string_view text, const SavedNumber& number) {
+  int value = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || value < number.Min || value > number.Max) return false;
+  *number.Value = value;
+  return true;
+}
+
+// No time that the game saves is negative, and seven digits of days cannot overflow.
+bool ParseValue(std::string_view text, TimeSpan* value) {
+  static const std::regex form(
+      R"((?:(\d{1,7})\.)?([01]\d|2[0-3]):([0-5]\d):([0-5]\d)(?:\.(\d{7}))?)");
+  std::cmatch match;
+  if (!std::regex_match(text.data(), text.data() + text.size(), match, form)) return false;
+
+  const auto field = [&](int group) { return match[group].matched ? std::stoi(match[group]) : 0; };
+  *value = field(1) * 24h + field(2) * 1h + field(3) * 1min + field(4) * 1s + TimeSpan(field(5));
+  return true;
+}
+
+// Without the white space around it.
+std::string_view TakeLine(std::string_view& text) {
+  constexpr std::string_view whiteSpace = " \t\r\v\f";
+  std::string_view line = text.substr(0, text.find('\n'));
+  text.remove_prefix(std::min(line.size() + 1, text.size()));
+  line.remove_prefix(std::min(line.find_first_not_of(whiteSpace), line.size()));
+  return line.substr(0, line.find_last_not_of(whiteSpace) + 1);
+}
+
+}  // namespace
+
+std::string SaveFile::Format() const {
+  std::string text;
+  for (const Line& line : Lines) {
+    text += std::visit([](const auto& value) { return FormatValue(value); }, line) + '\n';
+  }
+  return text;
+}
+
+bool SaveFile::Parse(std::string_view text) const {
+  bool isWhole = true;
+  for (std::size_t index = 0; index < Lines.size(); ++index) {
+    const std::string_view line = TakeLine(text);
+    if (std::visit([&](const auto& value) { return ParseValue(line, value); }, Lines[index]))
+      continue;
+    Log(LogLevel::Warning, std::string(Name) + ", line " + std::to_string(index + 1) +
+                               ": missing or not valid; using the default");
+    isWhole = false;
+  }
+  return isWhole;
+}
+
+}  // namespace tarn

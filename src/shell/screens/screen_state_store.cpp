@@ -1,0 +1,139 @@
+#include "shell/screens/screen_state_store.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "kit/core/log.h"
+#include "shell/screens/screen_director.h"
+
+namespace tarn {
+namespace {
+
+constexpr std::string_view Directory = "screens";
+constexpr std::string_view IndexFile = "index.dat";
+
+// A name's length is written seven bits to a byte, lowest first; the top bit says "more follow".
+constexpr unsigned MoreBytes = 0x80;
+constexpr int MaxLengthBits = 35;
+
+std::string PathOf(std::string_view file) {
+  return std::string(Directory).append("/").append(file);
+}
+
+std::string ScreenPath(int ordinal) { return PathOf("screen" + std::to_string(ordinal) + ".dat"); }
+
+void AppendName(std::string& index, std::string_view name) {
+  std::size_t length = name.size();
+  for (; length >= MoreBytes; length >>= 7) index += static_cast<char>(length | MoreBytes);
+  index += static_cast<char>(length);
+  index += name;
+}
+
+std::string_view TakeBytes(std::string_view& index, std::size_t count) {
+  if (count > index.size()) throw std::runtime_error("the index is cut short");
+  const std::string_view bytes = index.substr(0, count);
+  index.remove_prefix(count);
+  return bytes;
+}
+
+std::string_view TakeName(std::string_view& index) {
+  std::size_t length = 0;
+  for (int shift = 0; shift < MaxLengthBits; shift += 7) {
+    const std::size_t byte = static_cast<unsigned char>(TakeBytes(index, 1).front());
+    length |= (byte % MoreBytes) << shift;
+    if (byte < MoreBytes) return TakeBytes(index, length);
+  }
+  throw std::runtime_error("the index is damaged");
+}
+
+// Returns whether the action ran to its end.
+template <typename Action>
+bool Attempt(std::string_view what, Action action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& error) {
+    Log(LogLevel::Warning, "could not " + std::string(what) + " the screen state: " + error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+ScreenStateStore::ScreenStateStore(ScreenDirector& director, std::span<const ScreenType> types)
+    : director_(director), store_(director.GetPlatform().PrivateStore), types_(types) {}
+
+void ScreenStateStore::Save() {
+  Attempt("save", [this] {
+    if (store_.DirectoryExists(Directory)) {
+      DeleteScreenState();
+    } else {
+      store_.CreateDirectory(Directory);
+    }
+    WriteScreens();
+  });
+}
+
+bool ScreenStateStore::Restore() {
+  bool exists = false;
+  const bool succeeded = Attempt("restore", [&] {
+    exists = store_.DirectoryExists(Directory);
+    if (exists) ReadScreens();
+  });
+  if (!succeeded) Attempt("delete", [this] { DeleteScreenState(); });
+  return exists && succeeded;
+}
+
+void ScreenStateStore::WriteScreens() {
+  std::vector<ScreenBase*> screens = director_.GetScreens();
+  std::erase_if(screens, [](const ScreenBase* screen) { return !screen->CanSaveState; });
+
+  std::string index;
+  for (const ScreenBase* screen : screens) AppendName(index, NameOf(*screen));
+  store_.Write(PathOf(IndexFile), index);
+
+  int ordinal = 0;
+  for (ScreenBase* screen : screens) {
+    std::ostringstream state;
+    screen->SaveState(state);
+    store_.Write(ScreenPath(ordinal++), state.view());
+  }
+}
+
+void ScreenStateStore::ReadScreens() {
+  const std::string index = store_.Read(PathOf(IndexFile)).value_or("");
+  for (std::string_view rest = index; !rest.empty();) {
+    const std::string_view name = TakeName(rest);
+    if (!name.empty()) director_.AddScreen(Create(name));
+  }
+
+  int ordinal = 0;
+  for (ScreenBase* screen : director_.GetScreens()) {
+    const std::string path = ScreenPath(ordinal++);
+    const std::optional<std::string> bytes = store_.Read(path);
+    if (!bytes) throw std::runtime_error(path + " is missing");
+    std::istringstream state(*bytes);
+    screen->RestoreState(state);
+  }
+}
+
+void ScreenStateStore::DeleteScreenState() {
+  for (const std::string& file : store_.List(Directory)) store_.Delete(PathOf(file));
+}
+
+std::string_view ScreenStateStore::NameOf(const ScreenBase& screen) const {
+  const auto type = std::ranges::find(types_, std::type_index(typeid(screen)), &ScreenType::Class);
+  if (type == types_.end()) throw std::logic_error("a screen's type is not listed");
+  return type->Name;
+}
+
+std::unique_ptr<ScreenBase> ScreenStateStore::Create(std::string_view name) const {
+  const auto type = std::ranges::find(types_, name, &ScreenType::Name);
+  if (type == types_.end() || !type->Create) {
+    throw std::runtime_error("the index names a screen that cannot be made");
+  }
+  return type->Create();
+}
+
+}  // namespace tarn
