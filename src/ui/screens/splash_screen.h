@@ -1,0 +1,23 @@
+// The first screen: shows the game's emblem for five seconds, then loads the main menu.
+#pragma once
+
+#include "ui/screens/canvas_screen.h"
+
+namespace tarn {
+
+class SplashScreen : public CanvasScreen<> {
+ public:
+  SplashScreen();
+
+  void LoadContent() override;
+  void Update(const GameTime& time, bool otherScreenHasFocus, bool coveredByOtherScreen) override;
+
+ private:
+  void Paint(ScreenCanvas& canvas, const GameTime& time) override;
+
+  const Texture2D* firstTexture_ = nullptr;
+  const Texture2D* secondTexture_ = nullptr;
+  TimeSpan elapsed_{};
+};
+
+}  // namespace tarn
