@@ -33,7 +33,7 @@ inline constexpr Pad HighPad{{0, 59, 64, 48}, {0, 10, 64, 48}};  // plainly the 
 // On the tile sheet.
 
 // The first of eight frames, side by side, of one solid cell of a conveyor. The top edge carries.
-// Frame by frame the tread moves 5 px, to the right in the middle and exit pieces and to the left
+// Frame by frame the tread moves 4 px, to the right in the middle and exit pieces and to the left
 // in the entry piece (belts play the strips either way). An end piece stands at either end of a
 // belt, unflipped, so every piece is square and joins its neighbours on both sides.
 inline constexpr int BeltFrameCount = 8;

@@ -2,7 +2,6 @@
 
 #include <pango/pangocairo.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,12 +72,7 @@ SetText Set(std::string_view text, const Lettering& lettering) {
   return {ToShape(*path).Scaled(Vector2(scale)), width * scale};
 }
 
-float CapitalHeight(const Lettering& lettering) {
-  const Shape capital = Set("H", lettering).Outline;
-  float top = 0;
-  for (const Shape::Step& step : capital.Steps()) top = std::min(top, step.To.y);
-  return -top;
-}
+float CapitalHeight(const Lettering& lettering) { return -Set("H", lettering).Outline.Bounds().Low.y; }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ inline constexpr Rgba Terrain = Black;
 
 // The wall, and all that is fixed to it.
 inline constexpr Rgba WallLight = Hex(0xeafcf8);
-inline constexpr Rgba Wall = Hex(0xb7dfe0);
+inline constexpr Rgba Wall = Hex(0xb9d8e0);
 inline constexpr Rgba WallShade = Hex(0x86b6c0);
 inline constexpr Rgba WallDeep = Hex(0x4c7b8d);
 
@@ -36,9 +36,11 @@ inline constexpr Rgba Signal = Hex(0x27f0dc);  // is harmless and helps
 inline constexpr Rgba SignalDeep = Hex(0x0b7f85);
 inline constexpr Rgba Blood = Hex(0xb80d14);
 
-inline constexpr Rgba Lamplight = Hex(0xffe9b8);
+inline constexpr Rgba Lamplight = Hex(0xffe6b4);
 
 // The lake overhead, and the monitor's dark glass.
+inline constexpr Rgba LakeLight = Hex(0xc4fffa);
+inline constexpr Rgba Shallows = Hex(0x58aec0);
 inline constexpr Rgba Lake = Hex(0x12404f);
 inline constexpr Rgba Night = Hex(0x06141c);
 

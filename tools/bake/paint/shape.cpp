@@ -1,6 +1,8 @@
 #include "bake/paint/shape.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <optional>
 
 namespace tarn::bake {
 
@@ -49,6 +51,16 @@ Shape Shape::Moved(Vector2 offset) const { return Mapped({1, 0}, {0, 1}, offset)
 Shape Shape::Scaled(Vector2 factor) const { return Mapped({factor.x, 0}, {0, factor.y}, {0, 0}); }
 Shape Shape::Turned(float angle) const {
   return Mapped(Direction(angle), Direction(angle + HalfPi), {0, 0});
+}
+
+Shape::Extent Shape::Bounds() const {
+  std::optional<Extent> extent;
+  for (const Step& step : steps_) {
+    if (step.Kind == Verb::Close) continue;
+    if (!extent) extent = {step.To, step.To};
+    extent = {glm::min(extent->Low, step.To), glm::max(extent->High, step.To)};
+  }
+  return extent ? *extent : Extent{};
 }
 
 Shape Shape::Mapped(Vector2 xAxis, Vector2 yAxis, Vector2 offset) const {

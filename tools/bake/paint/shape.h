@@ -29,6 +29,13 @@ class Shape {
   Shape Scaled(Vector2 factor) const;  // about (0, 0), as is turning
   Shape Turned(float angle) const;
 
+  // The corners of the box around the points that the outline passes through.
+  struct Extent {
+    Vector2 Low{};
+    Vector2 High{};
+  };
+  Extent Bounds() const;
+
   const std::vector<Step>& Steps() const { return steps_; }
 
  private:

@@ -1,7 +1,5 @@
 // The bitmap fonts: a sheet of white glyphs and its metrics (see kit/graphics/sprite_font.h).
-#include <algorithm>
 #include <fstream>
-#include <glm/common.hpp>
 
 #include "bake/paint/lettering.h"
 #include "bake/paint/palette.h"
@@ -22,15 +20,7 @@ constexpr int Rows = 6;
 
 // The whole pixels that a shape touches, and a clear one all round for linear filtering.
 Rectangle CellAround(const Shape& shape) {
-  if (shape.Steps().empty()) return {0, 0, 1, 1};
-  Vector2 low = shape.Steps().front().To;
-  Vector2 high = low;
-  for (const Shape::Step& step : shape.Steps()) {
-    if (step.Kind == Shape::Verb::Close) continue;
-    if (step.Kind == Shape::Verb::Move && &step == &shape.Steps().back()) continue;
-    low = glm::min(low, step.To);
-    high = glm::max(high, step.To);
-  }
+  const auto [low, high] = shape.Bounds();
   const Point corner{FloorToInt(low.x), FloorToInt(low.y)};
   return Rectangle{corner.X, corner.Y, CeilToInt(high.x) - corner.X, CeilToInt(high.y) - corner.Y}
       .Inflated(1, 1);

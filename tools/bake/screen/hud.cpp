@@ -1,4 +1,5 @@
 // The recorder's symbols in the HUD, its pause sign, and the plate that counts the deaths.
+#include "bake/paint/brushes.h"
 #include "bake/paint/lettering.h"
 #include "bake/paint/palette.h"
 #include "bake/screen/screen_art.h"
@@ -16,7 +17,7 @@ Shape PauseBars() { return Box(-7, -8, 5, 16).Add(Box(2, -8, 5, 16)); }
 
 Painter Icon(const Shape& symbol, Rgba colour) {
   return [symbol = symbol.Moved(IconCentre), colour](Canvas& canvas) {
-    canvas.Soft(4, [&](Canvas& glow) { glow.Fill(symbol, colour); }, 0.6f);
+    Glow(canvas, symbol, colour.Faded(0.6f), 4);
     canvas.Fill(symbol, colour);
   };
 }

@@ -1,24 +1,28 @@
 #include "bake/world/world_art.h"
 
-#include "shell/art/enemy_art.h"
-#include "shell/art/trap_art.h"
+#include <vector>
+
+#include "shell/art/world_assets.h"
 
 namespace tarn::bake {
 
 void AddWorldArt(Bakery& bakery) {
-  using namespace EnemyArt;
+  const auto addSheet = [&](const Picture& sheet, std::vector<void (*)(Canvas&)> painters) {
+    bakery.Paint(sheet, [painters](Canvas& canvas) {
+      for (const auto paint : painters) paint(canvas);
+    });
+  };
+  addSheet(WorldAssets::LayerSheet, {PaintWall});
+  addSheet(WorldAssets::ShadeSheet, {PaintLights});
+  addSheet(WorldAssets::TileSheet, {PaintTerrain, PaintBelts, PaintLasers});
+  addSheet(WorldAssets::EntitySheet, {PaintChargers, PaintRovers, PaintSpikes, PaintPlatforms});
+  addSheet(WorldAssets::HazardSheet, {PaintSaws, PaintTurrets});
+  addSheet(WorldAssets::ObjectSheet, {PaintLamps, PaintFittings, PaintLaunchPads});
+
+  AddCollectible(bakery);
   AddParticles(bakery);
-  for (const auto& gun : {DownShooter, LeftShooter, RightShooter, UpShooter, AimingGun}) {
-    bakery.StandIn(gun.Idle);
-    bakery.StandIn(gun.Firing);
-  }
-  for (const auto& picture : {HomingChaser, AimingBody, Shot, Explosion}) bakery.StandIn(picture);
-  for (const auto set : TrapArt::Sets) {
-    for (const auto& strip : TrapArt::Strips) {
-      bakery.StandIn({TrapArt::AssetName(set, strip), strip.FrameCount * TrapArt::FrameWidth,
-                      TrapArt::FrameHeight});
-    }
-  }
+  AddShooters(bakery);
+  AddTraps(bakery);
 }
 
 }  // namespace tarn::bake
