@@ -23,7 +23,7 @@ constexpr float FallingFrameTime = 0.1f;  // s
 
 // The body is the slab's upper half.
 constexpr Rectangle BodyArea{-62, -4, 124, 9};  // px from its own centre
-constexpr Vector2 BodyOffset{0, -5};  // px from the centre of the bounding rectangle
+constexpr Vector2 BodyOffset{0, -5};            // px from the centre of the bounding rectangle
 
 }  // namespace
 
@@ -31,7 +31,12 @@ FallingPlatform::FallingPlatform(Vector2 bottomCentre)
     : FallingPlatform(bottomCentre, PlatformArt::WideSlab, WideSlowPhase) {}
 
 FallingPlatform::FallingPlatform(Vector2 bottomCentre, Rectangle frame, float slowPhaseTime)
-    : Platform(bottomCentre, 1), frame_(frame), bobAnimation_(MakeStrip(AssetLoader::EntitySheet, frame, PlatformArt::SlabFrameCount, BobFrameTime, true)), fallingAnimation_(MakeStrip(AssetLoader::EntitySheet, frame, 1, FallingFrameTime, false)), slowPhaseTime_(slowPhaseTime) {
+    : Rideable(bottomCentre, 1),
+      frame_(frame),
+      bobAnimation_(MakeStrip(AssetLoader::EntitySheet, frame, PlatformArt::SlabFrameCount,
+                              BobFrameTime, true)),
+      fallingAnimation_(MakeStrip(AssetLoader::EntitySheet, frame, 1, FallingFrameTime, false)),
+      slowPhaseTime_(slowPhaseTime) {
   playback_.Play(*bobAnimation_);
 }
 

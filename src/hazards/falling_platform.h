@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "hazards/platform.h"
+#include "hazards/rideable.h"
 #include "hazards/strip.h"
 
 namespace tarn {
 
-class FallingPlatform : public Platform {
+class FallingPlatform : public Rideable {
  public:
   explicit FallingPlatform(Vector2 bottomCentre);
 

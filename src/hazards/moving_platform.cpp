@@ -21,7 +21,7 @@ FastMovingPlatform::FastMovingPlatform(const Stage& stage, Vector2 centre, bool 
     : MovingPlatform(stage, centre, {.Speed = 192, .FirstDirection = -1, .Drop = 1}, moving) {}
 
 MovingPlatform::MovingPlatform(const Stage& stage, Vector2 centre, Design design, bool moving)
-    : Platform(centre, design.FirstDirection), stage_(&stage), design_(design), isMoving_(moving) {}
+    : Rideable(centre, design.FirstDirection), stage_(&stage), design_(design), isMoving_(moving) {}
 
 Rectangle MovingPlatform::BoundingRectangle() const {
   const Vector2 corner = Position - Bar.Size() / 2.0f;

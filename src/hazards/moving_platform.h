@@ -3,13 +3,13 @@
 
 #include <span>
 
-#include "hazards/platform.h"
+#include "hazards/rideable.h"
 
 namespace tarn {
 
 class FastMovingPlatform;
 
-class MovingPlatform : public Platform {
+class MovingPlatform : public Rideable {
  public:
   MovingPlatform(const Stage& stage, Vector2 centre);
 

@@ -6,7 +6,7 @@
 namespace tarn {
 namespace {
 
-constexpr float Speed = 175;               // px/s, before each step is cut to whole pixels
+constexpr float Speed = 175;                // px/s, before each step is cut to whole pixels
 constexpr float SinkingStepOffSpeed = 192;  // px/s
 
 // In px from the bar's centre.
@@ -16,7 +16,7 @@ constexpr Rectangle BodyArea{-62, -5, 124, 10};
 }  // namespace
 
 PhysicsPlatform::PhysicsPlatform(Stage& stage, Vector2 centre, bool startsUp, bool moving)
-    : Platform(centre, startsUp ? -1 : 1),
+    : Rideable(centre, startsUp ? -1 : 1),
       stage_(&stage),
       body_(&CreateSolidBox(stage.World, Around(centre, BodyArea))),
       isMoving_(moving) {}

@@ -1,11 +1,11 @@
 // A lift: a bar that travels up and down its column, with a body for the ragdoll to land on.
 #pragma once
 
-#include "hazards/platform.h"
+#include "hazards/rideable.h"
 
 namespace tarn {
 
-class PhysicsPlatform : public Platform {
+class PhysicsPlatform : public Rideable {
  public:
   PhysicsPlatform(Stage& stage, Vector2 centre, bool startsUp, bool moving);
 

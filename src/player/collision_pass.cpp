@@ -99,20 +99,20 @@ void CollisionPass::Ride(FallingPlatform& slab) {
   if (AreFeetIn(slab, 0, VerticalRideDepth)) StandOn(slab, slab.Velocity);
 }
 
-bool CollisionPass::AreFeetIn(const Platform& platform, int leastDepth, int mostDepth) const {
+bool CollisionPass::AreFeetIn(const Rideable& platform, int leastDepth, int mostDepth) const {
   const Rectangle box = figure_.BoundingRectangle();
   const Rectangle deck = platform.BoundingRectangle();
   const int depth = box.Bottom() - deck.Top();
   return depth >= leastDepth && depth <= mostDepth && IsWithin(box, deck, BodyWidth, BodyWidth);
 }
 
-void CollisionPass::StandOn(Platform& platform, Vector2 displacement) {
+void CollisionPass::StandOn(Rideable& platform, Vector2 displacement) {
   if (motion_.JumpTime != 0 || figure_.Velocity.y < 0) return;
   figure_.IsOnGround = true;
   Carry(platform, displacement);
 }
 
-void CollisionPass::Carry(Platform& platform, Vector2 displacement) {
+void CollisionPass::Carry(Rideable& platform, Vector2 displacement) {
   platform.IsPlayerOn = true;
   isOnPlatform_ = true;
   figure_.Position += displacement;

@@ -28,9 +28,9 @@ class CollisionPass {
   void Ride(MovingPlatform& platform);
   void Ride(PhysicsPlatform& lift);
   void Ride(FallingPlatform& slab);
-  bool AreFeetIn(const Platform& platform, int leastDepth, int mostDepth) const;
-  void StandOn(Platform& platform, Vector2 displacement);
-  void Carry(Platform& platform, Vector2 displacement);
+  bool AreFeetIn(const Rideable& platform, int leastDepth, int mostDepth) const;
+  void StandOn(Rideable& platform, Vector2 displacement);
+  void Carry(Rideable& platform, Vector2 displacement);
   void ResolveRectangleCollision(TileKind kind, Rectangle other);
 
   void MarkConveyors(auto&... lists);

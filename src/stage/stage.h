@@ -8,6 +8,8 @@ namespace tarn {
 
 class Stage {
  public:
+  static constexpr TimeSpan NormalShakeTime = 250ms;
+
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
@@ -22,8 +24,8 @@ class Stage {
   bool CrawlerKill = false;  // the killer touched the player low down, which moves the cut
 
   bool IsShaking = false;
-  int ShakeAmplitude = 5;  // px
-  TimeSpan ShakeTime = 250ms;
+  int ShakeAmplitude = 5;                // px
+  TimeSpan ShakeTime = NormalShakeTime;  // what is left, or how long the next shake lasts
 
   int WidthInTiles() const { return Grid.Columns(); }
   int HeightInTiles() const { return Grid.Rows(); }

@@ -7,7 +7,7 @@
 
 namespace tarn {
 
-class Platform {
+class Rideable {
  public:
   Vector2 Position{};
   Vector2 Velocity{};  // px per update, of the last move
@@ -24,8 +24,8 @@ class Platform {
   virtual std::optional<float> StepOffSpeed() const { return std::nullopt; }
 
  protected:
-  Platform(Vector2 position, int direction) : Position(position), Direction(direction) {}
-  ~Platform() = default;
+  Rideable(Vector2 position, int direction) : Position(position), Direction(direction) {}
+  ~Rideable() = default;
 
   void DrawBar(SpriteBatch& batch) const;
 };

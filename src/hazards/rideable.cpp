@@ -1,4 +1,4 @@
-#include "hazards/platform.h"
+#include "hazards/rideable.h"
 
 #include "kit/graphics/sprite_batch.h"
 #include "shell/art/platform_art.h"
@@ -6,7 +6,7 @@
 
 namespace tarn {
 
-void Platform::DrawBar(SpriteBatch& batch) const {
+void Rideable::DrawBar(SpriteBatch& batch) const {
   batch.Draw(AssetLoader::EntitySheet, Position,
              {.Source = PlatformArt::Bar, .Origin = PlatformArt::Bar.Size() / 2.0f});
 }

@@ -1,0 +1,28 @@
+// The particle effects of play: eight that serve one level after another, and each attempt's blood.
+#pragma once
+
+#include "kit/particles/particle_effect.h"
+#include "shell/prelude.h"
+
+namespace tarn {
+
+// Needs the shared art to be loaded.
+struct PlayEffects {
+  PlayEffects();
+
+  void Reset();
+
+  ParticleEffect PickupEffect;
+  ParticleEffect ChainPuffEffect;
+  ParticleEffect LaserHitEffect;
+  ParticleEffect LaserSparkEffect;
+  ParticleEffect LaserShortSparkEffect;
+  ParticleEffect JumpDustEffect;
+  ParticleEffect JumpDustLeftEffect;
+  ParticleEffect JumpDustRightEffect;
+};
+
+// Drops that never fade: where they come to rest they stay, also through the next few attempts.
+ParticleEffect CreateBloodEffect();
+
+}  // namespace tarn

@@ -1,0 +1,51 @@
+#include "replay/route.h"
+
+#include <charconv>
+#include <sstream>
+#include <string>
+
+#include "kit/content/content_manager.h"
+
+namespace tarn {
+
+std::optional<RouteKeys> RouteKeys::Parse(std::string_view text) {
+  const auto has = [&](char key) { return text.find(key) != std::string_view::npos; };
+  const RouteKeys keys{has('L'), has('R'), has('J')};
+  const std::size_t count = keys.Left + keys.Right + keys.Jump;
+  if (text == "-") return keys;
+  if (text.empty() || text.size() != count || (keys.Left && keys.Right)) return std::nullopt;
+  return keys;
+}
+
+Route ParseRoute(std::string_view text, const std::filesystem::path& name) {
+  Route route;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::string first, second, surplus;
+    std::istringstream(line) >> first >> second >> surplus;
+    if (first.empty()) continue;
+
+    const std::optional<int> updates = ParseCount(first);
+    const std::optional<RouteKeys> keys = RouteKeys::Parse(second);
+    if (!updates || !keys || !surplus.empty()) {
+      throw kit::ContentError(name, "line " + std::to_string(number) +
+                                        ": expected a count and one of -, L, R, J, LJ and RJ");
+    }
+    route.push_back({*updates, *keys});
+  }
+  return route;
+}
+
+Route ReadRoute(const std::filesystem::path& file) {
+  return ParseRoute(kit::ReadContentFile(file), file);
+}
+
+std::optional<int> ParseCount(std::string_view text) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 0) return std::nullopt;
+  return count;
+}
+
+}  // namespace tarn
