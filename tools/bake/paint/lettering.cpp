@@ -48,7 +48,8 @@ void RequireInstalled(PangoLayout* layout, const Typeface& face) {
 
 SetText Set(std::string_view text, const Lettering& lettering) {
   const float scale = lettering.Size / SetSize;
-  const auto surface = Own(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+  // Unbounded, as Cairo drops the glyphs that lie far off a surface.
+  const auto surface = Own(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
   const auto context = Own(cairo_create(surface.get()), cairo_destroy);
   const auto layout = Own(pango_cairo_create_layout(context.get()), g_object_unref);
   RequireInstalled(layout.get(), lettering.Face);
