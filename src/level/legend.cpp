@@ -233,7 +233,7 @@ constexpr LegendEntry Entries[] = {
     {U'¤', Backdrop<TileArt::PipeValve>},
     {U'§', Backdrop<TileArt::Vent>},
     {U'©', Backdrop<TileArt::GaugePanel>},
-    {U'¡', Backdrop<TileArt::WarningSign>},
+    {U'¡', Backdrop<TileArt::Window>},
     {U'×', Backdrop<TileArt::Girder>},
 
     // Fittings, by their place in FixtureArt::Fittings.

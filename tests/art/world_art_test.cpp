@@ -39,14 +39,15 @@ Cells Join(const auto&... parts) {
 Cells Frames(int count, std::initializer_list<Rectangle> firstFrames) {
   Cells cells;
   for (const Rectangle& first : firstFrames) {
-    for (int frame = 0; frame < count; ++frame) cells.push_back(first.Moved(frame * first.Width, 0));
+    for (int frame = 0; frame < count; ++frame)
+      cells.push_back(first.Moved(frame * first.Width, 0));
   }
   return cells;
 }
 
 Cells WallCells() {
-  return Join(WallPanels, HorizontalPipe, VerticalPipe, PipeValve, Vent, GaugePanel, WarningSign,
-              Girder, FanHousing);
+  return Join(WallPanels, HorizontalPipe, VerticalPipe, PipeValve, Vent, GaugePanel, Window, Girder,
+              FanHousing);
 }
 
 void ExpectPaintedApart(std::string_view name, const Cells& cells) {
@@ -94,7 +95,8 @@ TEST(BakedArt, EveryCellOfTheLevelSheetsIsPaintedAndOverlapsNoOther) {
 
 TEST(BakedArt, WhatMustHideThingsIsOpaque) {
   const BakedPicture wall(AssetLoader::LayerSheet.Name);
-  for (const Rectangle& cell : WallCells()) EXPECT_TRUE(wall.IsOpaque(cell)) << cell.X << ", " << cell.Y;
+  for (const Rectangle& cell : WallCells())
+    EXPECT_TRUE(wall.IsOpaque(cell)) << cell.X << ", " << cell.Y;
   EXPECT_TRUE(BakedPicture(AssetLoader::TileSheet.Name).IsOpaque(Solid));
   EXPECT_TRUE(BakedPicture(AssetLoader::HazardSheet.Name).IsOpaque({Fill.X, Fill.Y - 1, 2, 3}));
 

@@ -35,9 +35,9 @@ inline constexpr std::array<Rectangle, 3> WallPanels{Cell(0, 0), Cell(64, 0), Ce
 inline constexpr Rectangle HorizontalPipe = Cell(0, 144);
 inline constexpr Rectangle VerticalPipe = Cell(192, 0);
 inline constexpr Rectangle PipeValve = Cell(128, 48);  // a hand wheel with stubs to all four edges
-inline constexpr Rectangle Vent = Cell(128, 0);        // louvres, good alone and side by side
+inline constexpr Rectangle Vent = Cell(128, 0);  // dark louvres that join into one large recess
 inline constexpr Rectangle GaugePanel = Cell(192, 48);
-inline constexpr Rectangle WarningSign = Cell(192, 96);
+inline constexpr Rectangle Window = Cell(192, 96);  // bright panes that join into one large window
 inline constexpr Rectangle Girder = Cell(128, 96);  // an upright lattice that repeats downward
 
 // On ShadeSheet: stretched ten times over the whole view, above the lights, and multiplied into

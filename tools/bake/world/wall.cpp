@@ -74,7 +74,8 @@ void PaintValve(Canvas& cell) {
   Plate(cell, Circle(Middle, 19), WallPaint);
   cell.Fill(Circle(Middle, 14), WallPaint.Dark);
   for (int spoke = 0; spoke < 5; ++spoke) {
-    cell.Stroke(Line({Middle, Middle + Direction(TwoPi * spoke / 5 - 1) * 14.0f}), WallPaint.Shine, 2.5f);
+    cell.Stroke(Line({Middle, Middle + Direction(TwoPi * spoke / 5 - 1) * 14.0f}), WallPaint.Shine,
+                2.5f);
   }
   Plate(cell, Ring(Middle, 11.5f, 16.5f), {WallLight, WallPaint.Shine, Wall, WallPaint.Edge});
   Bolt(cell, Middle, 3.5f, WallPaint);
@@ -126,7 +127,8 @@ void PaintGirder(Canvas& cell) {
   };
   {
     const auto offset = cell.At({4, 4});
-    cell.Soft(2, [&](Canvas& shadow) { paintIron(shadow, WallDeep); }, 0.22f);
+    cell.Soft(
+        2, [&](Canvas& shadow) { paintIron(shadow, WallDeep); }, 0.22f);
   }
   paintIron(cell, Iron);
   for (const float x : {6.0f, 45.0f}) {
@@ -148,8 +150,11 @@ void PaintFanHousing(Canvas& cell) {
 
 // Blunt and wall-coloured, so as not to be taken for a saw.
 void PaintFan(Canvas& cell) {
-  const Shape blade =
-      Shape().MoveTo({2, -2}).CurveTo({9, -11}, {19, -10}, {19.5f, -2}).CurveTo({19, 5}, {10, 3}, {2, 2}).Close();
+  const Shape blade = Shape()
+                          .MoveTo({2, -2})
+                          .CurveTo({9, -11}, {19, -10}, {19.5f, -2})
+                          .CurveTo({19, 5}, {10, 3}, {2, 2})
+                          .Close();
   for (int i = 0; i < 4; ++i) cell.Fill(blade.Turned(HalfPi * i).Moved(Middle), WallDeep);
   cell.Fill(Circle(Middle, 5.5f), WallDeep);
   cell.Fill(Circle(Middle, 2.2f), WallShade);
@@ -170,7 +175,7 @@ void PaintWall(Canvas& layerSheet) {
   onStone(TileArt::PipeValve, PaintValve);
   onStone(TileArt::Vent, PaintLouvres);
   onStone(TileArt::GaugePanel, PaintGaugePanel);
-  onStone(TileArt::WarningSign, PaintWindow);
+  onStone(TileArt::Window, PaintWindow);
   onStone(TileArt::Girder, PaintGirder);
   onStone(FixtureArt::FanHousing, PaintFanHousing);
   layerSheet.Cell(FixtureArt::Fan, PaintFan);
