@@ -6,6 +6,7 @@
 
 #include "shell/art/gallery_assets.h"
 #include "shell/art/main_menu_assets.h"
+#include "shell/art/pause_assets.h"
 #include "shell/art/picture.h"
 #include "shell/art/result_assets.h"
 #include "shell/art/tutorial_assets.h"
@@ -18,7 +19,12 @@ inline constexpr Picture SplashFirstPicture{"menu/splash_emblem", 220, 220};
 // The game's name, above the dial: centred, from y 124 down.
 inline constexpr Picture SplashSecondPicture{"menu/splash_name", 420, 72};
 
-struct MenuAssets : MainMenuAssets, WorldTableAssets, ResultAssets, GalleryAssets, TutorialAssets {
+struct MenuAssets : MainMenuAssets,
+                    PauseAssets,
+                    WorldTableAssets,
+                    ResultAssets,
+                    GalleryAssets,
+                    TutorialAssets {
   // An opaque, quiet wall behind every menu. Black text lies on it, centred, at y 160 to 190.
   static inline SharedTexture ScreenBackground{{"menu/background", 1280, 768}, LoadStage::Early};
 
