@@ -4,6 +4,7 @@
 
 #include "bake/bakery.h"
 #include "bake/screen/screen_art.h"
+#include "bake/sound/sounds.h"
 #include "bake/world/world_art.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   }
   try {
     Bakery bakery;
+    sound::AddMusic(bakery);
+    sound::AddEffects(bakery);
     AddFonts(bakery);
     AddOverlays(bakery);
     AddHud(bakery);

@@ -58,7 +58,7 @@ struct SongFile {
 };
 
 // Both repeat without a gap: one under every level, the other under the result screen.
-inline constexpr SongFile GameplaySongFile{"gameplay", "music/gameplay.wav"};
-inline constexpr SongFile ResultSongFile{"result", "music/result.wav"};
+inline constexpr SongFile GameplaySongFile{"gameplay", "music/gameplay.ogg"};
+inline constexpr SongFile ResultSongFile{"result", "music/result.ogg"};
 
 }  // namespace tarn
