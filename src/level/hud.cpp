@@ -11,8 +11,8 @@
 namespace tarn {
 namespace {
 
-constexpr std::string_view DeathCountPrefix = "RUNNER ";
-constexpr std::string_view DeathCountSuffix = " LOST";
+constexpr std::string_view DeathCountPrefix = "[";
+constexpr std::string_view DeathCountSuffix = "]";
 constexpr int DeathCountDigits = 4;
 
 constexpr int FirstLevelWithoutMessage = 70;
