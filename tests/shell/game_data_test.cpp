@@ -1,0 +1,134 @@
+#include "shell/data/game_data.h"
+
+#include <gmock/gmock.h>
+
+#include "kit/core/log.h"
+#include "shell/audio/audio_manager.h"
+#include "support/game_fixture.h"
+
+namespace tarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Lines(std::string_view line, int count) {
+  std::string text;
+  while (count-- > 0) text.append(line).append("\n");
+  return text;
+}
+
+class SavedData : public GameFixture {
+ protected:
+  decltype(MemoryStorage::Files)& Files = Devices.Documents.Files;
+  std::vector<std::string> Logged;
+
+  SavedData()
+      : formerSink_(
+            SetLogSink([this](LogLevel, std::string_view text) { Logged.emplace_back(text); })) {}
+  ~SavedData() override { SetLogSink(formerSink_); }
+
+ private:
+  LogSink formerSink_;
+};
+
+TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
+  Launch();
+  EXPECT_TRUE(Files.empty());
+  AudioManager::SoundEnabled = false;
+  GameData::TiltSensitivity = 5;
+  GameData::BestTimes[0] = 95500ms;
+  GameData::BestTimes[1] = 1h;
+  GameData::BestTimes[7] = 50h + TimeSpan(1);
+  GameData::DeathCount = 1203;
+  GameData::World2Completed = GameData::ThreeStarWorld = GameData::ReservedFlags[7] = true;
+
+  const decltype(MemoryStorage::Files) expected{
+      {"settings.txt", "True\nFalse\n5\nTrue\nFalse\n"},
+      {"times.txt",
+       "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 5) + "2.02:00:00.0000001\n"},
+      {"deaths.txt", "1203\n"},
+      {"achievements.txt",
+       "False\nTrue\n" + Lines("False", 8) + "True\n" + Lines("False", 7) + "True\n"}};
+  for (int launch = 0; launch < 2; ++launch) {
+    Files.clear();
+    GameData::SaveSettings();
+    EXPECT_EQ(Files.size(), 1u);
+    GameData::SaveTimes();
+    GameData::SaveCounter();
+    GameData::SaveFlags();
+    EXPECT_EQ(Files, expected);
+    Launch();
+  }
+  EXPECT_THAT(Logged, testing::IsEmpty());
+
+  Files.clear();
+  Launch();
+  EXPECT_TRUE(AudioManager::SoundEnabled && !GameData::World2Completed && GameData::DeathCount == 0)
+      << "nothing may be left over from the game before";
+}
+
+TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
+  const std::string laterTimes = Lines("00:00:01", 7);
+  const std::string unplayed = "1.00:00:00\n" + laterTimes;
+  const struct {
+    std::string File, Text, Rewritten;
+    void (*Save)();
+    int BadLine;  // 0: none
+  } cases[]{
+      {"settings.txt", " fALSE \r\nfalse\n\t1\nFALSE\ntrue", "False\nFalse\n1\nFalse\nTrue\n",
+       GameData::SaveSettings, 0},
+      {"settings.txt", "False\nmaybe\n2\nFalse\nTrue\n", "False\nTrue\n2\nFalse\nTrue\n",
+       GameData::SaveSettings, 2},
+      {"settings.txt", "False\nFalse\n6\nFalse\nTrue\n", "False\nFalse\n3\nFalse\nTrue\n",
+       GameData::SaveSettings, 3},
+      {"settings.txt", "False\nFalse\n4\nFalse\n", "False\nFalse\n4\nFalse\nFalse\n",
+       GameData::SaveSettings, 5},
+      {"deaths.txt", "", "0\n", GameData::SaveCounter, 1},
+      {"deaths.txt", "-4\n", "0\n", GameData::SaveCounter, 1},
+      {"deaths.txt", "12x\n", "0\n", GameData::SaveCounter, 1},
+      {"deaths.txt", "99999999999\n", "0\n", GameData::SaveCounter, 1},
+      {"times.txt", "-00:00:05\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "00:61:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "99999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Text);
+    Files = {{test.File, test.Text}};
+    Logged.clear();
+    Launch();
+    test.Save();
+    test.Save();
+
+    EXPECT_EQ(Files[test.File], test.Rewritten);
+    ASSERT_EQ(Files.contains(test.File + ".bad"), test.BadLine != 0);
+    if (test.BadLine == 0) continue;
+    EXPECT_EQ(Files[test.File + ".bad"], test.Text);
+    EXPECT_THAT(Logged,
+                ElementsAre(HasSubstr(test.File + ", line " + std::to_string(test.BadLine))));
+  }
+}
+
+TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
+  Files = {{"deaths.txt", "77\n"}};
+  Devices.Documents.FailsToRead = true;
+  Launch();
+  GameData::CountDeath();
+  EXPECT_EQ(Files["deaths.txt.bad"], "77\n");
+  EXPECT_EQ(Files["deaths.txt"], "1\n");
+}
+
+TEST_F(SavedData, AFailingSaveIsLoggedAndTheCountStopsAtItsLargestValue) {
+  Files = {{"deaths.txt", "2147483646\n"}};
+  Launch();
+  Devices.Documents.FailsToWrite = true;
+  GameData::CountDeath();
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not save deaths.txt")));
+
+  Devices.Documents.FailsToWrite = false;
+  GameData::CountDeath();
+  EXPECT_EQ(Files["deaths.txt"], "2147483647\n");
+}
+
+}  // namespace
+}  // namespace tarn
