@@ -14,11 +14,6 @@
 
 namespace tarn {
 
-// The game's emblem, centred on the splash screen's dial.
-inline constexpr Picture SplashFirstPicture{"menu/splash_emblem", 220, 220};
-// The game's name, above the dial: centred, from y 124 down.
-inline constexpr Picture SplashSecondPicture{"menu/splash_name", 420, 72};
-
 struct MenuAssets : MainMenuAssets,
                     PauseAssets,
                     WorldTableAssets,
@@ -33,6 +28,10 @@ struct MenuAssets : MainMenuAssets,
   // of marks around the middle 240 px, and goes when the countdown starts.
   static inline SharedTexture BackdropLowerTexture{{"menu/dial", 340, 340}, LoadStage::Early};
   static inline SharedTexture BackdropUpperTexture{{"menu/dial_ring", 300, 300}, LoadStage::Early};
+  // The splash screen: the game's emblem on the dial, and its name centred from y 124 down.
+  static inline SharedTexture SplashFirstTexture{{"menu/splash_emblem", 220, 220},
+                                                 LoadStage::Early};
+  static inline SharedTexture SplashSecondTexture{{"menu/splash_name", 420, 72}, LoadStage::Early};
   // A sign for waiting. It stands still.
   static inline SharedTexture LoadingTexture{{"menu/loading", 160, 160}, LoadStage::Early};
   // Asks "Ready?" and says that a click or Enter starts.

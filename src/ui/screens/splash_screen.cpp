@@ -15,12 +15,6 @@ constexpr int SecondPictureTop = 124;  // px
 
 SplashScreen::SplashScreen() : CanvasScreen(GlitchDelay) {}
 
-void SplashScreen::LoadContent() {
-  CanvasScreen::LoadContent();
-  firstTexture_ = &Director->Content().LoadTexture(SplashFirstPicture.Name);
-  secondTexture_ = &Director->Content().LoadTexture(SplashSecondPicture.Name);
-}
-
 void SplashScreen::Update(const GameTime& time, bool otherScreenHasFocus,
                           bool coveredByOtherScreen) {
   CanvasScreen::Update(time, otherScreenHasFocus, coveredByOtherScreen);
@@ -36,8 +30,8 @@ void SplashScreen::Update(const GameTime& time, bool otherScreenHasFocus,
 void SplashScreen::Paint(ScreenCanvas& canvas, const GameTime&) {
   canvas.DrawAround(AssetLoader::BackdropLowerTexture);
   canvas.DrawAround(AssetLoader::BackdropUpperTexture);
-  canvas.Draw(*firstTexture_, CentredOn(SplashFirstPicture, ScreenCentre));
-  canvas.Draw(*secondTexture_, CentredAcross(SplashSecondPicture, SecondPictureTop));
+  canvas.DrawAround(AssetLoader::SplashFirstTexture);
+  canvas.DrawCentredAcross(AssetLoader::SplashSecondTexture, SecondPictureTop);
 }
 
 }  // namespace tarn

@@ -9,14 +9,11 @@ class SplashScreen : public CanvasScreen<> {
  public:
   SplashScreen();
 
-  void LoadContent() override;
   void Update(const GameTime& time, bool otherScreenHasFocus, bool coveredByOtherScreen) override;
 
  private:
   void Paint(ScreenCanvas& canvas, const GameTime& time) override;
 
-  const Texture2D* firstTexture_ = nullptr;
-  const Texture2D* secondTexture_ = nullptr;
   TimeSpan elapsed_{};
 };
 
