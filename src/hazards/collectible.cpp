@@ -6,18 +6,24 @@ namespace tarn {
 namespace {
 
 constexpr int FrameCount = 9;
-constexpr float FrameTime = 0.075f;     // s
+constexpr float FrameTime = 0.075f;      // s
 constexpr float HeightPerRadius = 1.7f;  // so the circle reaches a little beyond the picture
 
 }  // namespace
 
-Collectible::Collectible(Vector2 bottomCentre) : position_(bottomCentre), animation_(std::make_unique<SpriteAnimation>(AssetLoader::CollectibleStrip, FrameTime, true, FrameCount)) {
+Collectible::Collectible(Vector2 bottomCentre)
+    : position_(bottomCentre), animation_(std::make_unique<SpriteAnimation>(CreateAnimation())) {
   playback_.Play(*animation_);
 }
 
+SpriteAnimation Collectible::CreateAnimation() {
+  return {AssetLoader::CollectibleStrip, FrameTime, true, FrameCount};
+}
+
+float Collectible::Radius() { return AssetLoader::CollectibleStrip.Height / HeightPerRadius; }
+
 HitCircle Collectible::GetHitCircle() const {
-  const int height = animation_->FrameHeight;
-  return {position_ - Vector2(0, height / 2), height / HeightPerRadius};
+  return {position_ - Vector2(0, animation_->FrameHeight / 2), Radius()};
 }
 
 void Collectible::Draw(const GameTime& time, SpriteBatch& batch) {

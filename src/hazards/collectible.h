@@ -10,6 +10,9 @@ class Collectible {
  public:
   explicit Collectible(Vector2 bottomCentre);
 
+  static SpriteAnimation CreateAnimation();
+  static float Radius();  // px
+
   Vector2 Position() const { return position_; }
   HitCircle GetHitCircle() const;  // centred on the picture
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "player/dust.h"
 #include "shell/asset_loader.h"
 
 namespace tarn {
@@ -78,37 +79,17 @@ EmitterDef LaserSparks(float lifetime) {
           .Modifiers = {ColourLine{{1, 0, 0}, {1, 0.8f, 0.8f}}, ScaleLine{30, 0}}};
 }
 
-EmitterDef Dust(int quantity, Range speed, Range opacity, std::vector<Modifier> modifiers) {
-  return {.Budget = 250,
-          .Lifetime = 0.75f,
-          .ReleaseQuantity = quantity,
-          .Speed = speed,
-          .Opacity = opacity,
-          .Texture = &AssetLoader::ParticleTextureC.Get(),
-          .Modifiers = std::move(modifiers)};
-}
-
-EmitterDef RisingDust() {
-  return Dust(5, 20, {0.4f, 0},
-              {ScaleLine{0, 64}, OpacityCurve{0.4f, 0.4f, 0.1f, 0}, Gravity{{0, -2}, 2}});
-}
-
-EmitterDef DriftingDust(float drift, Range opacity) {
-  return Dust(30, {10, 40}, opacity,
-              {ScaleLine{0, 32}, OpacityCurve{0, 0.5f, 0.1f, 0}, Gravity{{drift, 0}, 6}});
-}
-
 }  // namespace
 
 PlayEffects::PlayEffects()
-    : PickupEffect{PickupSparks(), PickupFlashes()},
+    : PickupEffect(CreatePickupEffect()),
       ChainPuffEffect{LampSparks()},
       LaserHitEffect{LaserHits()},
       LaserSparkEffect{LaserSparks(0.35f)},
       LaserShortSparkEffect{LaserSparks(0.2f)},
-      JumpDustEffect{RisingDust()},
-      JumpDustLeftEffect{DriftingDust(-10, {0.4f, 0})},
-      JumpDustRightEffect{DriftingDust(10, 0)} {}
+      JumpDustEffect(CreateRisingDust()),
+      JumpDustLeftEffect(CreateDustDriftingLeft()),
+      JumpDustRightEffect(CreateDustDriftingRight()) {}
 
 void PlayEffects::Reset() {
   for (ParticleEffect* effect :
@@ -117,6 +98,8 @@ void PlayEffects::Reset() {
     effect->Reset();
   }
 }
+
+ParticleEffect CreatePickupEffect() { return {PickupSparks(), PickupFlashes()}; }
 
 ParticleEffect CreateBloodEffect() {
   return {EmitterDef{.Circle = EmitterCircle{10},

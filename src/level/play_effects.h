@@ -22,6 +22,9 @@ struct PlayEffects {
   ParticleEffect JumpDustRightEffect;
 };
 
+// The burst of a collectible: a flash, and sparks that fall and collide.
+ParticleEffect CreatePickupEffect();
+
 // Drops that never fade: where they come to rest they stay, also through the next few attempts.
 ParticleEffect CreateBloodEffect();
 

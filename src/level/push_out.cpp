@@ -47,12 +47,9 @@ void PushOutOfGround(ParticleRecord& particle, Rectangle ground) {
   if (depth == Vector2(0)) return;
 
   if (std::abs(depth.y) < std::abs(depth.x)) {
-    PushVertically(particle, depth.y);
-    if (particle.Velocity.y >= 0) particle.Resting = true;
-    particle.Velocity = {};
+    StopOnFloorOrCeiling(particle, depth.y);
   } else {
-    PushSideways(particle, depth.x);
-    particle.Velocity.x = -particle.Velocity.x / BounceDivisor;
+    BounceOffWall(particle, depth.x);
   }
 }
 
@@ -76,19 +73,30 @@ void PushOut(ParticleRecord& particle, const Stage& stage, LevelEntities& entiti
     for (int column = cells.Left(); column < cells.Right(); ++column) {
       PushOutOfCell(particle, stage, column, row);
     }
-    particle.Velocity.y = std::min(particle.Velocity.y, MaxFallSpeed);
+    LimitFallSpeed(particle);
   }
 }
 
 }  // namespace
 
 void PushOutOfSolids(ParticleEffect& effect, const Stage& stage, LevelEntities& entities) {
-  for (Emitter& emitter : effect.Emitters) {
-    if (emitter.Def().Bounds == ParticleBounds::None || emitter.ActiveCount() == 0) continue;
-    for (ParticleRecord& particle : emitter.Particles()) {
-      if (particle.Active) PushOut(particle, stage, entities);
-    }
-  }
+  ForEachCollidingParticle(effect,
+                           [&](ParticleRecord& particle) { PushOut(particle, stage, entities); });
+}
+
+void BounceOffWall(ParticleRecord& particle, float depth) {
+  PushSideways(particle, depth);
+  particle.Velocity.x = -particle.Velocity.x / BounceDivisor;
+}
+
+void StopOnFloorOrCeiling(ParticleRecord& particle, float depth) {
+  PushVertically(particle, depth);
+  if (particle.Velocity.y >= 0) particle.Resting = true;
+  particle.Velocity = {};
+}
+
+void LimitFallSpeed(ParticleRecord& particle) {
+  particle.Velocity.y = std::min(particle.Velocity.y, MaxFallSpeed);
 }
 
 }  // namespace tarn

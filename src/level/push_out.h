@@ -11,4 +11,20 @@ namespace tarn {
 // bounces off walls, and stops on floors and ceilings.
 void PushOutOfSolids(ParticleEffect& effect, const Stage& stage, LevelEntities& entities);
 
+// The pieces of that pass, for obstacles that are not a level's. A depth is how far the particle's
+// bounds must move along that axis to leave the obstacle.
+void BounceOffWall(ParticleRecord& particle, float depth);
+void StopOnFloorOrCeiling(ParticleRecord& particle, float depth);
+void LimitFallSpeed(ParticleRecord& particle);
+
+template <typename Visit>
+void ForEachCollidingParticle(ParticleEffect& effect, Visit visit) {
+  for (Emitter& emitter : effect.Emitters) {
+    if (emitter.Def().Bounds == ParticleBounds::None || emitter.ActiveCount() == 0) continue;
+    for (ParticleRecord& particle : emitter.Particles()) {
+      if (particle.Active) visit(particle);
+    }
+  }
+}
+
 }  // namespace tarn

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "player/cell_range.h"
 #include "shell/geometry/rectangle_math.h"
+#include "stage/cells.h"
 
 namespace tarn {
 namespace {

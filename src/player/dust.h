@@ -6,7 +6,9 @@
 
 namespace tarn {
 
-// Needs the shared art to be loaded.
+// All need the shared art to be loaded.
 ParticleEffect CreateRisingDust();
+ParticleEffect CreateDustDriftingLeft();
+ParticleEffect CreateDustDriftingRight();
 
 }  // namespace tarn

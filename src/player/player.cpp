@@ -1,9 +1,9 @@
 #include "player/player.h"
 
 #include "kit/particles/particle_renderer.h"
-#include "player/cell_range.h"
 #include "player/ragdoll_drawing.h"
 #include "shell/audio/audio_manager.h"
+#include "stage/cells.h"
 
 namespace tarn {
 namespace {

@@ -17,4 +17,13 @@ inline Rectangle CellsUnder(Rectangle area) {
   return {first.X, first.Y, last.X - first.X + 1, last.Y - first.Y + 1};
 }
 
+// Row by row, each from the left.
+template <typename Visit>
+void ForEachCellUnder(Rectangle area, Visit visit) {
+  const Rectangle cells = CellsUnder(area);
+  for (int row = cells.Top(); row < cells.Bottom(); ++row) {
+    for (int column = cells.Left(); column < cells.Right(); ++column) visit(column, row);
+  }
+}
+
 }  // namespace tarn
