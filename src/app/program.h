@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "kit/platform.h"
 #include "shell/main_game.h"
