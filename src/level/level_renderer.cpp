@@ -123,7 +123,7 @@ void LevelRenderer::ComposeFrame(Level& level, const Texture2D& shadow, const Ga
   DrawParticles(batch_, level.Effects.PickupEffect);
   batch_.End();
 
-  batch_.Begin({.Transform = camera});
+  batch_.Begin({.Transform = Translation(shift) * camera});
   DrawParticles(batch_, level.Effects.LaserHitEffect);
   batch_.End();
 
