@@ -40,7 +40,7 @@ class PlayScreen : public GameFixture {
         fs::temp_directory_path() / ("tarn-play-" + std::to_string(getpid()));
     const fs::path content = Devices.ResourceDirectory / ContentRootName;
     fs::create_directories(content / "levels");
-    for (const fs::path entry : fs::directory_iterator(TARN_CONTENT_DIR)) {
+    for (const fs::path& entry : fs::directory_iterator(TARN_CONTENT_DIR)) {
       if (entry.filename() != "levels") fs::create_symlink(entry, content / entry.filename());
     }
     for (const std::string index : {"00", "08", "09", "23", "79"}) {
