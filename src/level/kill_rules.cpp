@@ -1,7 +1,10 @@
 #include "level/kill_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
+#include "kit/core/log.h"
 #include "level/level.h"
 #include "level/staging.h"
 #include "shell/audio/audio_manager.h"
@@ -82,7 +85,9 @@ void KillRules::UpdateLaserEmitters(const GameTime& time) {
     level_.KillPlayer({}, Impact);
     Scatter(PlayerBox().Center().ToVector(), BlastRadius, BlastStrength);
   } else {
-    level_.KillPlayer(PlayerVelocity(), AnyOf({Cut1, Cut2, Cut3}));
+    const int cut = random_.Next(3);
+    Log(LogLevel::Debug, std::to_string(cut));
+    level_.KillPlayer(PlayerVelocity(), std::array{Cut1, Cut2, Cut3}[cut]);
   }
 }
 

@@ -19,7 +19,7 @@ class Playfield {
   ~Playfield();
 
   // Each replaces the level, and references to the old one go stale. A bad file throws
-  // ContentError and leaves no level.
+  // ContentError, after which there may be no level.
   void Load(int levelIndex);
   void Load(LevelFiles files, int levelIndex);
 
