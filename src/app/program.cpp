@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "ui/controls/page_flip_panel.h"
 #include "ui/screens/gallery_screen.h"
 #include "ui/screens/level_screen.h"
 #include "ui/screens/loading_screen.h"
@@ -30,6 +31,8 @@ std::vector<ScreenType> ScreenTypes() {
 }  // namespace
 
 void Program::FinishedLaunching() {
+  // Like the shell's statics, this must not carry anything over from an earlier game.
+  PageFlipPanel::Tracker = {};
   game_ = std::make_unique<MainGame>(
       platform_, [] { return std::make_unique<SplashScreen>(); }, ScreenTypes());
   game_->Run();

@@ -1,21 +1,18 @@
 #include "ui/screens/level_screen.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "shell/asset_loader.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/data/game_data.h"
 #include "support/game_fixture.h"
+#include "support/stand_in_levels.h"
 #include "ui/screens/world_result_screen.h"
 #include "ui/screens/world_select_screen.h"
 
 namespace tarn {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 using Page = PauseMenuPanel::Page;
 
@@ -30,26 +27,10 @@ constexpr Vector2 Minus{880, 360};
 constexpr Vector2 Plus{1050, 360};
 constexpr Vector2 Nowhere{400, 300};
 
-// The real art, with levels of the test's own: a pit to the left and a collectible to the right.
 class PlayScreen : public GameFixture {
  protected:
   LevelScreen* Screen = nullptr;
-
-  PlayScreen() {
-    Devices.ResourceDirectory =
-        fs::temp_directory_path() / ("tarn-play-" + std::to_string(getpid()));
-    const fs::path content = Devices.ResourceDirectory / ContentRootName;
-    fs::create_directories(content / "levels");
-    for (const fs::path& entry : fs::directory_iterator(TARN_CONTENT_DIR)) {
-      if (entry.filename() != "levels") fs::create_symlink(entry, content / entry.filename());
-    }
-    for (const std::string index : {"00", "08", "09", "23", "79"}) {
-      std::ofstream(content / "levels" / (index + "-grid.txt")) << "........\n...S..o.\n..######\n";
-      std::ofstream(content / "levels" / (index + "-layer.txt"))
-          << "........\n........\n........\n";
-    }
-  }
-  ~PlayScreen() override { fs::remove_all(Devices.ResourceDirectory); }
+  StandInLevels Levels{Devices, {"00", "08", "09", "23", "79"}};
 
   void Play(int levelIndex) {
     Screen = &Show<LevelScreen>(levelIndex - 1);

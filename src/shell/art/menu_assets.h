@@ -20,7 +20,7 @@ struct MenuAssets : MainMenuAssets,
                     ResultAssets,
                     GalleryAssets,
                     TutorialAssets {
-  // An opaque, quiet wall behind every menu. Black text lies on it, centred, at y 160 to 190.
+  // A pale, opaque wall behind every menu. Black text lies on it, centred, at y 160 to 190.
   static inline SharedTexture ScreenBackground{{"menu/background", 1280, 768}, LoadStage::Early};
 
   // The dial in the middle of the splash, loading and intro screens; it and all that lies on it
