@@ -27,7 +27,7 @@ struct TutorialAssets {
   static inline SharedTexture TutorialPage1CaptionTexture{{"tutorial/caption1", 720, 36}};
   // "Jump with Space, a click, or the pad's A button"
   static inline SharedTexture TutorialPage2CaptionTexture{{"tutorial/caption2", 720, 36}};
-  // "Take every light to clear the level"
+  // "Take every crystal to clear the level"
   static inline SharedTexture TutorialPage3CaptionTexture{{"tutorial/caption3", 720, 36}};
 
   // The controller. Its point (170, 126) lies on (362, 400) of the screen. The first shows left and
