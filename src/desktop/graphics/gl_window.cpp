@@ -4,6 +4,7 @@
 
 #include "desktop/graphics/letterbox.h"
 #include "desktop/owned.h"
+#include "desktop/quiet_standard_error.h"
 #include "desktop/sdl.h"
 
 namespace desktop {
@@ -55,6 +56,7 @@ struct GlWindow::Handles {
 };
 
 GlWindow::GlWindow(const WindowSettings& settings) {
+  const QuietStandardError quiet;
   ChooseDriver(settings.IsOffscreen);
   handles_ = std::make_unique<Handles>();
   RejectUnaskedBlindDriver();

@@ -31,6 +31,10 @@ void TouchPanel::Release(int id) {
   if (Finger* finger = FindHeld(id)) finger->IsLifted = true;
 }
 
+void TouchPanel::Cancel(int id) {
+  std::erase_if(fingers_, [&](const Finger& finger) { return finger.Id == id; });
+}
+
 void TouchPanel::CancelAll() {
   // Whoever follows a drag must still hear that it is over.
   for (const Finger& finger : fingers_) {

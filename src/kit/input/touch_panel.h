@@ -20,7 +20,8 @@ class TouchPanel {
   void Press(int id, Vector2 position);
   void Move(int id, Vector2 position);
   void Release(int id);
-  void CancelAll();                               // the fingers vanish without a release or gesture
+  void Cancel(int id);  // the finger vanishes without a release or gesture
+  void CancelAll();     // so do all, but a drag still completes
   void AddGesture(const GestureSample& gesture);  // dropped unless its type is enabled
   void Update(TimeSpan elapsed);
 

@@ -1,0 +1,107 @@
+#include "desktop/desktop_platform.h"
+
+#include <thread>
+#include <utility>
+
+#include "desktop/input/input_events.h"
+#include "desktop/services/directories.h"
+#include "kit/core/log.h"
+
+namespace desktop {
+namespace {
+
+constexpr TimeSpan InactivePollTime = 50ms;
+
+std::unique_ptr<AlDevice> OpenSpeakers() {
+  try {
+    return std::make_unique<AlDevice>();
+  } catch (const std::runtime_error& error) {
+    Log(LogLevel::Warning, std::string(error.what()) + "; playing without sound");
+    return nullptr;
+  }
+}
+
+bool IsFullscreenKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(DesktopSettings settings)
+    : settings_(std::move(settings)),
+      graphics_(settings_.Window),
+      audio_(OpenSpeakers()),
+      documents_(FindDataDirectory(settings_.Name) / "documents"),
+      privateStore_(FindDataDirectory(settings_.Name) / "private"),
+      playerStore_(FindDataDirectory(settings_.Name)) {}
+
+Platform DesktopPlatform::AsPlatform() {
+  return {.Graphics = graphics_,
+          .Audio = audio_ ? static_cast<AudioDevice&>(*audio_) : silence_,
+          .Input = input_,
+          .SystemClock = clock_,
+          .Documents = documents_,
+          .PrivateStore = privateStore_,
+          .AlertViews = panel_,
+          .LinkOpener = links_,
+          .MusicPlayer = deviceMusic_,
+          .Gamer = player_,
+          .Network = network_,
+          .Usage = analytics_,
+          .ResourceDirectory = FindResourceDirectory(settings_.Name),
+          .ApplicationVersion = settings_.Version};
+}
+
+void DesktopPlatform::RunFrames(Game& game) {
+  InputEvents inputEvents(input_, graphics_);
+  Painter painter(graphics_, game.Content(), settings_.Art);
+  for (;;) {
+    // Sleeping comes before reading the events, so that each update gets the freshest input.
+    std::this_thread::sleep_for(game.IsActive() ? game.TimeUntilNextUpdate() : InactivePollTime);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+      if (event.type == SDL_QUIT) return;
+      if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event, game);
+      if (IsFullscreenKey(event)) graphics_.Window().ToggleFullscreen();
+      inputEvents.Handle(event);
+    }
+    if (audio_) audio_->Update();
+    network_.Update();
+    if (game.IsActive() || needsRedraw_) RunFrame(game, painter);
+  }
+}
+
+void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, Game& game) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetActive(game, true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: SetActive(game, false); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: needsRedraw_ = true; break;
+    default: break;
+  }
+}
+
+void DesktopPlatform::SetActive(Game& game, bool active) {
+  if (active == game.IsActive()) return;
+  input_.LetGoOfEverything();
+  game.SetActive(active);
+  if (audio_) audio_->SetSuspended(!active);
+}
+
+void DesktopPlatform::RunFrame(Game& game, Painter& painter) {
+  const TimeSpan before = game.TotalTime();
+  graphics_.BeginFrame();
+  if (!game.Tick()) {
+    if (!needsRedraw_) return;
+    game.DrawOnce();
+  }
+  needsRedraw_ = false;
+
+  const TimeSpan elapsed = game.TotalTime() - before;
+  graphics_.SetRenderTarget(nullptr);
+  focusFrame_.Draw(painter, input_.Focus(), elapsed);
+  panel_.Draw(painter, elapsed);
+  banner_.Draw(painter, elapsed);
+  graphics_.Window().Present();
+}
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+// Storage in a folder on disk, which is created when something is first written.
+#pragma once
+
+#include <filesystem>
+
+#include "desktop/prelude.h"
+#include "kit/services/storage.h"
+
+namespace desktop {
+
+class FileStorage final : public Storage {
+ public:
+  explicit FileStorage(std::filesystem::path root) : root_(std::move(root)) {}
+
+  std::optional<std::string> Read(std::string_view name) const override;
+  void Write(std::string_view name, std::string_view bytes) override;
+  void Rename(std::string_view from, std::string_view to) override;
+  void Delete(std::string_view name) override;
+  bool DirectoryExists(std::string_view directory) const override;
+  void CreateDirectory(std::string_view directory) override;
+  std::vector<std::string> List(std::string_view directory) const override;
+
+ private:
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  std::filesystem::path root_;
+};
+
+}  // namespace desktop
