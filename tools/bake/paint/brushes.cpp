@@ -73,8 +73,8 @@ void Spike(Canvas& canvas, Vector2 foot, float width, float height) {
   const Shape spike = Polygon({{-width / 2, 0}, {0, -height}, {width / 2, 0}});
   canvas.Stroke(spike, Outline, 1.4f);
   canvas.Fill(spike, Ink::Linear({0, 0}, {0, -height},
-                                 {{0, SteelDark}, {0.2f, DangerDeep}, {0.5f, Danger}, {1, DangerHot}}));
-  canvas.Fill(Polygon({{0, 0}, {0, -height}, {width / 2, 0}}), Outline.Faded(0.3f));
+                                 {{0, DangerDeep}, {0.3f, Danger}, {0.9f, DangerHot}}));
+  canvas.Fill(Polygon({{0, 0}, {0, -height}, {width / 2, 0}}), DangerDeep.Faded(0.45f));
 }
 
 void Glow(Canvas& canvas, const Shape& shape, Rgba colour, float spread) {

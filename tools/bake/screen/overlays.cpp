@@ -12,7 +12,7 @@ using namespace palette;
 void PaintVignette(Canvas& canvas) {
   canvas.Shade([&](Vector2 pixel) {
     const float distance = glm::length(pixel / canvas.Centre() - 1.0f);
-    return Night.Faded(0.3f * Ramp(0.7f, 1.45f, distance));
+    return Night.Faded(0.25f * Ramp(0.8f, 1.45f, distance));
   });
 }
 

@@ -23,7 +23,7 @@ Vector2 WaistCorner(float angle) { return {Girth * std::sin(angle), 3 * std::cos
 void PaintCrystal(Canvas& frame, int index) {
   const auto centred = frame.At(frame.Centre());
   frame.Flood(Ink::Radial({0, 0}, frame.Centre().x,
-                          {{0.3f, GoldLight.Faded(0.95f)}, {0.62f, Mix(Gold, GoldLight, 0.5f).Faded(0.5f)}, {1, Gold.Faded(0)}}));
+                          {{0.45f, White}, {0.7f, GoldLight.Faded(0.6f)}, {1, GoldLight.Faded(0)}}));
 
   constexpr float Step = TwoPi / Sides;
   std::vector<std::pair<Shape, float>> facets;
@@ -36,7 +36,7 @@ void PaintCrystal(Canvas& frame, int index) {
     facets.emplace_back(Polygon({left, right, {0, -HalfHeight}}), 0.35f + 0.6f * light);
     facets.emplace_back(Polygon({left, right, {0, HalfHeight}}), 0.1f + 0.5f * light);
   }
-  for (const auto& [facet, light] : facets) frame.Stroke(facet, Mix(GoldDeep, Outline, 0.6f), 4);
+  for (const auto& [facet, light] : facets) frame.Stroke(facet, Mix(GoldDeep, Outline, 0.62f), 3.6f);
   for (const auto& [facet, light] : facets) {
     frame.Fill(facet, GoldInLight(light));
     frame.Stroke(facet, GoldLight, 0.8f);

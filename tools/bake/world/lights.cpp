@@ -42,12 +42,12 @@ Painter Light(Cone cone) {
 // Clear and bright around the runner, where colours have to be true, and sinking into the lake's
 // blue towards the corners and the floor. Faint shafts slant down from the water overhead.
 Rgba ViewShadeAt(Vector2 place) {
-  const float distance = glm::length((place - Vector2(0.5f, 0.42f)) * Vector2(1.7f, 1.45f));
+  const float distance = glm::length((place - Vector2(0.5f, 0.42f)) * Vector2(1.55f, 1.2f));
   const float slant = place.x - 0.28f * place.y;
-  const float shafts = Ramp(0.35f, 0.9f, Noise({slant * 13, 0}, 5)) * Ramp(0.9f, 0, place.y);
-  const float depth = Ramp(0.15f, 1.25f, distance - 0.13f * shafts);
+  const float shafts = Ramp(0.3f, 0.8f, Noise({slant * 15, 0}, 5)) * Ramp(1, 0.1f, place.y);
+  const float depth = Ramp(0, 1.4f, distance + 0.22f * place.y - 0.3f * shafts);
   const Rgba tint = depth < 0.5f ? Mix(White, Shallows, depth * 2) : Mix(Shallows, Lake, depth * 2 - 1);
-  return tint.Faded(Lerp(0.36f, 0.5f, depth));
+  return tint.Faded(0.42f + 0.1f * shafts);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void PaintJoint(Canvas& cell, float x, Rgba left, Rgba right) {
 }
 
 void PaintMasonry(Canvas& sheet) {
-  constexpr Rgba Darker = WallDeep.Faded(0.045f);
+  constexpr Rgba Darker = WallDeep.Faded(0.06f);
   constexpr Rgba Lighter = WallLight.Faded(0.09f);
   sheet.Cell(TileArt::WallPanels[0], [](Canvas& cell) { PaintCourse(cell, 1); });
   sheet.Cell(TileArt::WallPanels[1], [&](Canvas& cell) {
@@ -96,7 +96,7 @@ void PaintLouvres(Canvas& cell) {
 
 // Glazing with the lake behind it. Each cell has half of the bars around it.
 void PaintWindow(Canvas& cell) {
-  cell.Flood(WallPaint.Dark);
+  cell.Flood(Mix(WallPaint.Dark, WallPaint.Edge, 0.3f));
   for (const float x : {2.0f, 33.0f}) {
     const Shape pane = Box(x, 2, 29, 44, 1.5f);
     cell.Fill(pane, Ink::Vertical(2, 46, Mix(LakeLight, White, 0.3f), LakeLight));
