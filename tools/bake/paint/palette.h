@@ -13,7 +13,7 @@ inline constexpr Rgba Terrain = Black;
 
 // The wall, and all that is fixed to it.
 inline constexpr Rgba WallLight = Hex(0xeafcf8);
-inline constexpr Rgba Wall = Hex(0xaed3df);
+inline constexpr Rgba Wall = Hex(0xadd5e0);
 inline constexpr Rgba WallShade = Hex(0x74abbd);
 inline constexpr Rgba WallDeep = Hex(0x3f7189);
 
@@ -36,7 +36,7 @@ inline constexpr Rgba Signal = Hex(0x27f0dc);  // is harmless and helps
 inline constexpr Rgba SignalDeep = Hex(0x0b7f85);
 inline constexpr Rgba Blood = Hex(0xb80d14);
 
-inline constexpr Rgba Lamplight = Hex(0xffe3b0);
+inline constexpr Rgba Lamplight = Hex(0xffe0a8);
 
 // The lake overhead, and the monitor's dark glass.
 inline constexpr Rgba LakeLight = Hex(0xd8fffc);

@@ -63,7 +63,7 @@ void AddFonts(Bakery& bakery) {
     bakery.Add(font.Name, [design](const std::string& stem) { BakeFont(design, stem); });
   };
   add(WorldAssets::IntroFont, {{LabelFace, 28, Align::Centre, 1}, 30});
-  add(WorldAssets::HudFont, {{InstrumentFace, 22, Align::Centre, 1}, 26, true});
+  add(WorldAssets::HudFont, {{InstrumentFace, 23, Align::Centre, 2}, 26, true});
   add(WorldAssets::MenuFont, {{LabelFace, 23, Align::Centre, 0.5f}, 24});
   add(WorldAssets::ResultFont, {{HeadingFace, 44, Align::Centre, 1}, 44});
 }

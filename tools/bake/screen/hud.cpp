@@ -39,7 +39,7 @@ void PaintSkull(Canvas& canvas, Vector2 centre) {
   canvas.Fill(Polygon({{0, 4}, {3, 10}, {-3, 10}}), Black);
 }
 
-// The game writes the count at the right end of the upper row.
+// The game writes the count in the upper row, ending 13 px from the right.
 void PaintDeathPlate(Canvas& canvas) {
   const auto [width, height] = std::pair<float, float>(canvas.Width(), canvas.Height());
   const Shape plate =
@@ -48,10 +48,9 @@ void PaintDeathPlate(Canvas& canvas) {
   canvas.Flood(Night.Faded(0.94f));
   canvas.Stroke(plate.Moved({-2, 0}), SteelLight.Faded(0.6f), 2);
   canvas.Fill(Box(0, 0, width, 4), Danger);
-  PaintSkull(canvas, {46, height / 2 + 2});
-  canvas.Fill(Text("DEATHS", {90, 33}, {HeadingFace, 30, Align::Left, 3}), Danger);
-  canvas.Fill(Box(90, 59, width - 103, 1), SteelLight.Faded(0.7f));
-  canvas.Fill(Text("JUMP OR TAP TO RETRY", {90, 83}, {LabelFace, 20, Align::Left, 2}), WallLight);
+  PaintSkull(canvas, {42, height / 2 + 2});
+  canvas.Fill(Box(96, 59, width - 110, 1), Danger.Faded(0.7f));
+  canvas.Fill(Text("JUMP OR TAP TO RETRY", {width - 13, 83}, {LabelFace, 21, Align::Right, 3}), Wall);
 }
 
 }  // namespace

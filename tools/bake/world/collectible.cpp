@@ -10,7 +10,7 @@ using namespace palette;
 
 constexpr int FrameCount = 9;
 constexpr int Sides = 4;  // a loop turns it by one side
-constexpr float Girth = 14.5f;
+constexpr float Girth = 16;
 constexpr float HalfHeight = 19;
 
 Rgba GoldInLight(float light) {
@@ -33,8 +33,8 @@ void PaintCrystal(Canvas& frame, int index) {
     const Vector2 left = WaistCorner(facing - Step / 2);
     const Vector2 right = WaistCorner(facing + Step / 2);
     const float light = 0.5f + 0.5f * std::cos(1.5f * (facing + 0.5f));
-    facets.emplace_back(Polygon({left, right, {0, -HalfHeight}}), 0.35f + 0.6f * light);
-    facets.emplace_back(Polygon({left, right, {0, HalfHeight}}), 0.1f + 0.5f * light);
+    facets.emplace_back(Polygon({left, right, {0, -HalfHeight}}), 0.42f + 0.53f * light);
+    facets.emplace_back(Polygon({left, right, {0, HalfHeight}}), 0.12f + 0.52f * light);
   }
   for (const auto& [facet, light] : facets) frame.Stroke(facet, Mix(GoldDeep, Outline, 0.62f), 3.6f);
   for (const auto& [facet, light] : facets) {

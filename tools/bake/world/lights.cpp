@@ -34,7 +34,7 @@ Painter Light(Cone cone) {
       const float spill = 0.3f * Ramp(0.55f, 0, distance) * Ramp(0, 14, texel.y);
       const float margin = Ramp(3, 16, cell.Centre().x - std::abs(side));
       const float light = Lerp(spill, 1, beam * rays * Ramp(0.97f, 0.05f, distance));
-      return Mix(cone.Colour, White, 0.5f * Ramp(0.25f, 0, distance)).Faded(cone.Strength * light * margin);
+      return cone.Colour.Faded(cone.Strength * light * margin);
     });
   };
 }
@@ -42,12 +42,12 @@ Painter Light(Cone cone) {
 // Clear and bright around the runner, where colours have to be true, and sinking into the lake's
 // blue towards the corners and the floor. Faint shafts slant down from the water overhead.
 Rgba ViewShadeAt(Vector2 place) {
-  const float distance = glm::length((place - Vector2(0.5f, 0.42f)) * Vector2(1.55f, 1.2f));
+  const float distance = glm::length((place - Vector2(0.5f, 0.5f)) * Vector2(1.55f, 1.2f));
   const float slant = place.x - 0.28f * place.y;
   const float shafts = Ramp(0.3f, 0.8f, Noise({slant * 15, 0}, 5)) * Ramp(1, 0.1f, place.y);
-  const float depth = Ramp(0, 1.4f, distance + 0.22f * place.y - 0.3f * shafts);
+  const float depth = Ramp(0.1f, 1.45f, distance + 0.08f * place.y - 0.3f * shafts);
   const Rgba tint = depth < 0.5f ? Mix(White, Shallows, depth * 2) : Mix(Shallows, Lake, depth * 2 - 1);
-  return tint.Faded(0.42f + 0.1f * shafts);
+  return tint.Faded(0.44f + 0.09f * shafts);
 }
 
 }  // namespace

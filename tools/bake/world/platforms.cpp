@@ -59,7 +59,7 @@ void PaintSpring(Canvas& cell, float x, float halfWidth, float top) {
 void PaintPad(Canvas& cell, int strength, bool isTriggered) {
   const float top = isTriggered ? 0 : 21;
   if (!isTriggered) {
-    cell.Fill(Box(9, 0, 46, top), Ink::Vertical(0, top, Signal.Faded(0), Signal.Faded(0.4f)));
+    cell.Fill(Box(0, 0, 64, top), Ink::Radial({32, top + 6}, 27, {{0.3f, Signal.Faded(0.7f)}, {1, Signal.Faded(0)}}));
     for (int mark = 0; mark < strength; ++mark) {
       const Shape chevron = Line({{24, 17}, {32, 11}, {40, 17}}).Moved({0, -8 * mark});
       cell.Stroke(chevron, SignalDeep, 5);

@@ -35,6 +35,7 @@ void PaintArm(Canvas& cell, const HazardArt::Arm& arm) {
 }
 
 // A shield that faces right, about its blade's axle. Its back, `depth` px behind, is black rock.
+// Only the blade kills, so the shield has no red on it.
 void PaintShield(Canvas& cell, float depth) {
   constexpr float Half = 128;
   const float face = 38 - depth;
@@ -45,7 +46,7 @@ void PaintShield(Canvas& cell, float depth) {
   cell.Fill(Box(-depth, -Half, 36, 2 * Half), Terrain);
   for (float y = -Half; y < Half; y += 64) {
     Plate(cell, Box(face - 26, y, 26, 64, 2));
-    Stripes(cell, Box(face - 13, y + 3, 10, 58), 16, Danger);
+    Stripes(cell, Box(face - 13, y + 3, 10, 58), 16, SteelShine.Faded(0.75f));
     for (const float along : {9.0f, 32.0f, 55.0f}) Bolt(cell, {face - 19, y + along}, 1.8f);
   }
   Plate(cell, Polygon({{face - 8, -34}, {0, -13}, {0, 13}, {face - 8, 34}}));

@@ -10,8 +10,8 @@ using namespace palette;
 
 // Tall and short spikes in turn, standing on y = 0.
 void PaintRow(Canvas& cell, float tall, float low) {
-  for (int x = 0; x <= 64; x += 16) Spike(cell, {x, -1}, 11, low - 1);
-  for (int x = 8; x < 64; x += 16) Spike(cell, {x, -1}, 13, tall - 1);
+  for (int x = 16; x < 64; x += 16) Spike(cell, {x, -1}, 11, low - 1);
+  for (int x = 8; x < 64; x += 16) Spike(cell, {x, -1}, 15, tall - 1);
   cell.Fill(Box(0, -3, 64, 3), Terrain);
 }
 
