@@ -4,7 +4,7 @@ precision highp float;
 
 const vec2 Aspect = vec2(1.0, 768.0 / 1280.0);  // lengths below are in screen widths
 const float HalfWidth = 0.05;
-const float Bend = 0.022;  // at a strength of 1
+const float Bend = 0.05;  // scales how far the ring displaces the picture
 
 uniform sampler2D Picture;
 uniform float CentreX;  // as fractions of the screen
@@ -23,6 +23,6 @@ void main() {
   float crest = 1.0 - across * across;
   float swell = across * crest * crest * Strength;
 
-  vec3 colour = texture(Picture, TexCoord - away / reach * swell * Bend * 3.5 / Aspect).rgb;
+  vec3 colour = texture(Picture, TexCoord - away / reach * swell * Bend / Aspect).rgb;
   Pixel = vec4(colour * (1.0 + 0.4 * swell), 1.0) * min(crest * 8.0, 1.0) * Tint;
 }

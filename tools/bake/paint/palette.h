@@ -13,7 +13,7 @@ inline constexpr Rgba Terrain = Black;
 
 // The wall, and all that is fixed to it.
 inline constexpr Rgba WallLight = Hex(0xeafcf8);
-inline constexpr Rgba Wall = Hex(0xadd5e0);
+inline constexpr Rgba Wall = Hex(0xb3d8e3);
 inline constexpr Rgba WallShade = Hex(0x74abbd);
 inline constexpr Rgba WallDeep = Hex(0x3f7189);
 
@@ -29,18 +29,18 @@ inline constexpr Rgba Danger = Hex(0xff4418);  // kills
 inline constexpr Rgba DangerHot = Hex(0xffb066);
 inline constexpr Rgba DangerDeep = Hex(0x9c1a08);
 inline constexpr Rgba Foothold = Hex(0xf0fdff);  // can be stood on
-inline constexpr Rgba Gold = Hex(0xffc926);      // is to be collected
+inline constexpr Rgba Gold = Hex(0xffbf26);      // is to be collected
 inline constexpr Rgba GoldLight = Hex(0xfff6c0);
 inline constexpr Rgba GoldDeep = Hex(0xe07c08);
 inline constexpr Rgba Signal = Hex(0x27f0dc);  // is harmless and helps
 inline constexpr Rgba SignalDeep = Hex(0x0b7f85);
 inline constexpr Rgba Blood = Hex(0xb80d14);
 
-inline constexpr Rgba Lamplight = Hex(0xffe0a8);
+inline constexpr Rgba Lamplight = Hex(0xffdfb4);
 
 // The lake overhead, and the monitor's dark glass.
 inline constexpr Rgba LakeLight = Hex(0xd8fffc);
-inline constexpr Rgba Shallows = Hex(0x9cc8dc);
+inline constexpr Rgba Shallows = Hex(0xa6cade);
 inline constexpr Rgba Lake = Hex(0x12404f);
 inline constexpr Rgba Night = Hex(0x06141c);
 

@@ -49,8 +49,10 @@ void PaintDeathPlate(Canvas& canvas) {
   canvas.Stroke(plate.Moved({-2, 0}), SteelLight.Faded(0.6f), 2);
   canvas.Fill(Box(0, 0, width, 4), Danger);
   PaintSkull(canvas, {42, height / 2 + 2});
-  canvas.Fill(Box(96, 59, width - 110, 1), Danger.Faded(0.7f));
-  canvas.Fill(Text("JUMP OR TAP TO RETRY", {width - 13, 83}, {LabelFace, 21, Align::Right, 3}), Wall);
+  canvas.Fill(Text("DEATHS", {96, 33}, {HeadingFace, 28, Align::Left, 3}), Danger);
+  canvas.Fill(Box(96, 59, width - 110, 1), SteelLight.Faded(0.7f));
+  canvas.Fill(Text("JUMP OR TAP TO RETRY", {width - 13, 83}, {LabelFace, 21, Align::Right, 3}),
+              Wall);
 }
 
 }  // namespace

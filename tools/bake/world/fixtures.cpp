@@ -25,8 +25,11 @@ void PaintShadeLamp(Canvas& cell) {
   Glow(cell, Circle({28, 27}, 6), Lamplight, 3);
   cell.Fill(Circle({28, 26}, 7.5f), White);
   Plate(cell, Box(23, 0, 10, 11, 2), Enamel);
-  const Shape shade =
-      Shape().MoveTo({2, 27}).CurveTo({7, 16}, {16, 8}, {28, 8}).CurveTo({40, 8}, {49, 16}, {54, 27}).Close();
+  const Shape shade = Shape()
+                          .MoveTo({2, 27})
+                          .CurveTo({7, 16}, {16, 8}, {28, 8})
+                          .CurveTo({40, 8}, {49, 16}, {54, 27})
+                          .Close();
   Plate(cell, shade, {WallShade, Enamel.Dark, Lake, Enamel.Edge});
   cell.Fill(Box(3, 26, 50, 2, 1), Lamplight);
 }
@@ -78,8 +81,8 @@ Painter ArrowSign(float angle) {
 void PaintWarningSign(Canvas& cell) {
   const Shape triangle = Polygon({{32, 7}, {52, 41}, {12, 41}});
   cell.Stroke(triangle, Enamel.Edge, 8);
-  cell.Stroke(triangle, Lamplight, 2);
-  cell.Fill(triangle, Lamplight);
+  cell.Stroke(triangle, WallLight, 2);
+  cell.Fill(triangle, WallLight);
   cell.Fill(Polygon({{35, 16}, {26, 29}, {31, 29}, {28, 39}, {38, 26}, {33, 26}}), Enamel.Edge);
 }
 
@@ -121,17 +124,17 @@ void PaintFixedCamera(Canvas& cell) {
 }  // namespace
 
 void PaintLamps(Canvas& objectSheet) {
-  objectSheet.Cell(FixtureArt::Link, [](Canvas& cell) {
-    cell.Stroke(Box(1, 0.9f, 4, 8.2f, 2), Enamel.Edge, 1.7f);
-  });
+  objectSheet.Cell(FixtureArt::Link,
+                   [](Canvas& cell) { cell.Stroke(Box(1, 0.9f, 4, 8.2f, 2), Enamel.Edge, 1.7f); });
   objectSheet.Cell(FixtureArt::TubeLamp, PaintTubeLamp);
   objectSheet.Cell(FixtureArt::ShadeLamp, PaintShadeLamp);
 }
 
 void PaintFittings(Canvas& objectSheet) {
   const std::array<Painter, FixtureArt::Fittings.size()> painters{
-      ArrowSign(0),         PaintWarningSign, Elbow(1),         StraightPipe({1, 0}), ArrowSign(-HalfPi),
-      StraightPipe({0, 1}), PaintGrille,      PaintFixedCamera, Elbow(-1),            PaintPipeGauge};
+      ArrowSign(0),       PaintWarningSign,     Elbow(1),    StraightPipe({1, 0}),
+      ArrowSign(-HalfPi), StraightPipe({0, 1}), PaintGrille, PaintFixedCamera,
+      Elbow(-1),          PaintPipeGauge};
   for (std::size_t kind = 0; kind < painters.size(); ++kind) {
     objectSheet.Cell(FixtureArt::Fittings[kind], painters[kind]);
   }

@@ -26,10 +26,12 @@ Painter Light(Cone cone) {
       const float fall = texel.y - cone.SourceDepth;
       const float halfWidth = cone.SourceWidth / 2 + std::max(fall, 0.0f) * cone.Spread;
       const float across = side / halfWidth;
-      const float distance = glm::length(Vector2(side * 0.8f, fall)) / (cell.Height() - cone.SourceDepth);
+      const float distance =
+          glm::length(Vector2(side * 0.8f, fall)) / (cell.Height() - cone.SourceDepth);
 
       const float penumbra = 0.14f + 0.55f * distance;
-      const float beam = Ramp(1 + penumbra / 2, 1 - penumbra, std::abs(across)) * Ramp(-1.5f, 0.5f, fall);
+      const float beam =
+          Ramp(1 + penumbra / 2, 1 - penumbra, std::abs(across)) * Ramp(-1.5f, 0.5f, fall);
       const float rays = 1 - 0.16f * Noise({across * 5, 0}, 7) * Ramp(0, 0.25f, distance);
       const float spill = 0.3f * Ramp(0.55f, 0, distance) * Ramp(0, 14, texel.y);
       const float margin = Ramp(3, 16, cell.Centre().x - std::abs(side));
@@ -45,8 +47,9 @@ Rgba ViewShadeAt(Vector2 place) {
   const float distance = glm::length((place - Vector2(0.5f, 0.5f)) * Vector2(1.55f, 1.2f));
   const float slant = place.x - 0.28f * place.y;
   const float shafts = Ramp(0.3f, 0.8f, Noise({slant * 15, 0}, 5)) * Ramp(1, 0.1f, place.y);
-  const float depth = Ramp(0.1f, 1.45f, distance + 0.08f * place.y - 0.3f * shafts);
-  const Rgba tint = depth < 0.5f ? Mix(White, Shallows, depth * 2) : Mix(Shallows, Lake, depth * 2 - 1);
+  const float depth = Ramp(0, 1.55f, distance + 0.08f * place.y - 0.3f * shafts);
+  const Rgba tint =
+      depth < 0.5f ? Mix(White, Shallows, depth * 2) : Mix(Shallows, Lake, depth * 2 - 1);
   return tint.Faded(0.44f + 0.09f * shafts);
 }
 
