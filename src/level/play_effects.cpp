@@ -67,8 +67,10 @@ EmitterDef LaserHits() {
           .Modifiers = {OpacityLine{0.8f, 0}, ScaleLine{36, 0}}};
 }
 
-EmitterDef LaserSparks(float lifetime) {
-  return {.Budget = 64,
+}  // namespace
+
+EmitterDef LaserSparks(float lifetime, int budget) {
+  return {.Budget = budget,
           .Lifetime = lifetime,
           .Speed = {-75, 75},
           .Opacity = 0.8f,
@@ -78,8 +80,6 @@ EmitterDef LaserSparks(float lifetime) {
           .Texture = &AssetLoader::ParticleTextureB.Get(),
           .Modifiers = {ColourLine{{1, 0, 0}, {1, 0.8f, 0.8f}}, ScaleLine{30, 0}}};
 }
-
-}  // namespace
 
 PlayEffects::PlayEffects()
     : PickupEffect(CreatePickupEffect()),

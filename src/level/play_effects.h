@@ -25,6 +25,9 @@ struct PlayEffects {
 // The burst of a collectible: a flash, and sparks that fall and collide.
 ParticleEffect CreatePickupEffect();
 
+// Where a beam ends. The lifetime is in seconds.
+EmitterDef LaserSparks(float lifetime, int budget = 64);
+
 // Drops that never fade: where they come to rest they stay, also through the next few attempts.
 ParticleEffect CreateBloodEffect();
 

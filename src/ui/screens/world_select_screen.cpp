@@ -1,5 +1,6 @@
 #include "ui/screens/world_select_screen.h"
 
+#include "level/play_effects.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/data/game_data.h"
 #include "shell/worlds.h"
@@ -19,18 +20,8 @@ constexpr ButtonLook HelpLook{AssetLoader::HelpButtonTexture,
 // The ends of the two beams on the fourth card.
 constexpr int SparklePage = 3;
 constexpr Vector2 SparklePoints[] = {{544, 381}, {544, 316}, {736, 381}, {736, 316}};
-
-EmitterDef SparkleEmitter() {
-  return {.Budget = 32,
-          .Lifetime = 0.35f,
-          .Speed = {-75, 75},
-          .Opacity = 0.8f,
-          .Scale = {8, 16},
-          .Green = 0,
-          .Blue = 0,
-          .Texture = &AssetLoader::ParticleTextureB.Get(),
-          .Modifiers = {ColourLine{{1, 0, 0}, {1, 0.8f, 0.8f}}, ScaleLine{30, 0}}};
-}
+constexpr float SparkleLifetime = 0.35f;  // s
+constexpr int SparkleBudget = 32;
 
 }  // namespace
 
@@ -52,7 +43,7 @@ void WorldSelectScreen::LoadContent() {
   CanvasScreen::LoadContent();
   using enum GestureType;
   SetGestureMask(Tap | DragComplete | Flick | HorizontalDrag);
-  sparkleEffect_ = {SparkleEmitter()};
+  sparkleEffect_ = {LaserSparks(SparkleLifetime, SparkleBudget)};
 
   auto pages = std::make_unique<PageFlipPanel>(startPage_, Director->GetPlatform().SystemClock);
   for (WorldEntry& world : worlds_) {
