@@ -90,7 +90,7 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
       {"deaths.txt", "99999999999\n", "0\n", GameData::SaveCounter, 1},
       {"times.txt", "-00:00:05\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "00:61:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
-      {"times.txt", "99999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Text);

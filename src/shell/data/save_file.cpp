@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <regex>
+#include <optional>
 
 #include "kit/core/log.h"
 
@@ -54,15 +54,31 @@ bool ParseValue(std::string_view text, const SavedNumber& number) {
   return true;
 }
 
-// No time that the game saves is negative, and seven digits of days cannot overflow.
-bool ParseValue(std::string_view text, TimeSpan* value) {
-  static const std::regex form(
-      R"((?:(\d{1,7})\.)?([01]\d|2[0-3]):([0-5]\d):([0-5]\d)(?:\.(\d{7}))?)");
-  std::cmatch match;
-  if (!std::regex_match(text.data(), text.data() + text.size(), match, form)) return false;
+// Takes a field of exactly that many digits, and what must stand before it, from the text's front.
+std::optional<int> TakeField(std::string_view& text, std::string_view before, std::size_t digits) {
+  if (!text.starts_with(before) || text.size() < before.size() + digits) return std::nullopt;
+  int value = 0;
+  if (!ParseValue(text.substr(before.size(), digits), SavedNumber{&value})) return std::nullopt;
+  text.remove_prefix(before.size() + digits);
+  return value;
+}
 
-  const auto field = [&](int group) { return match[group].matched ? std::stoi(match[group]) : 0; };
-  *value = field(1) * 24h + field(2) * 1h + field(3) * 1min + field(4) * 1s + TimeSpan(field(5));
+// No time that the game saves is negative, so a minus sign counts as damage.
+bool ParseValue(std::string_view text, TimeSpan* value) {
+  if (text.find('-') != text.npos) return false;
+
+  const std::size_t dot = text.find('.');
+  const bool hasDays = dot < text.find(':');
+  const auto days = hasDays ? TakeField(text, "", dot) : 0;
+  const auto hours = TakeField(text, hasDays ? "." : "", 2);
+  const auto minutes = TakeField(text, ":", 2);
+  const auto seconds = TakeField(text, ":", 2);
+  const auto ticks = text.empty() ? 0 : TakeField(text, ".", FractionDigits);
+  if (!days || !hours || !minutes || !seconds || !ticks || !text.empty()) return false;
+  if (*days >= TimeSpan::max() / 24h || *hours >= 24 || *minutes >= 60 || *seconds >= 60)
+    return false;
+
+  *value = *days * 24h + *hours * 1h + *minutes * 1min + *seconds * 1s + TimeSpan(*ticks);
   return true;
 }
 
