@@ -42,9 +42,10 @@ class Voice final : public SoundEffectInstance {
     Pan(Clamp(Settings().Pan, -1, 1) * SpeakerAngle);
   }
 
-  // A mono sound heeds its position; a stereo one the angles of its channels, which count leftward.
+  // A mono sound heeds its position, and leaves the far speaker at twice the speakers' angle. A
+  // stereo one heeds the angles of its channels, which count leftward.
   void Pan(float angle) {
-    alSource3f(source_.Name(), AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    alSource3f(source_.Name(), AL_POSITION, std::sin(2 * angle), 0, -std::cos(2 * angle));
     const float channels[] = {std::min(SpeakerAngle - 2 * angle, SpeakerAngle),
                               std::max(-SpeakerAngle - 2 * angle, -SpeakerAngle)};
     alSourcefv(source_.Name(), AL_STEREO_ANGLES, channels);

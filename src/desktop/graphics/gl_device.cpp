@@ -17,12 +17,15 @@ constexpr std::size_t MaxQuadsPerCall = 4096;  // keeps indices within 16 bits
 constexpr const char* FragmentHead = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D Picture;
-in vec2 TexCoord;
 in vec4 Tint;
+in vec2 TexCoord;
 out vec4 Pixel;
 )";
 
-constexpr const char* PlainBody = "void main() { Pixel = texture(Picture, TexCoord) * Tint; }";
+constexpr const char* TintedBody = "void main() { Pixel = texture(Picture, TexCoord) * Tint; }";
+
+// A software renderer draws this one more than twice as fast.
+constexpr const char* UntintedBody = "void main() { Pixel = texture(Picture, TexCoord); }";
 
 constexpr const char* AlphaTestBody = R"(
 uniform float Threshold;
@@ -36,6 +39,15 @@ class LoadedTexture final : public Texture2D, public GlTexture {
   explicit LoadedTexture(const Image& image)
       : Texture2D(image.Width, image.Height), GlTexture(image) {}
 };
+
+std::unique_ptr<GlEffect> BuiltInEffect(const char* body) {
+  return std::make_unique<GlEffect>(std::string(FragmentHead) + body);
+}
+
+bool IsTinted(const SpriteQuad& quad) {
+  return std::ranges::any_of(
+      quad.Corners, [](const SpriteVertex& corner) { return corner.Tint != Color::White; });
+}
 
 void SetBlend(BlendState blend) {
   if (blend == BlendState::Opaque) {
@@ -87,7 +99,8 @@ class GlDevice::Target final : public RenderTarget, public GlTexture {
 
 GlDevice::GlDevice(const WindowSettings& settings)
     : window_(settings),
-      plainEffect_(std::make_unique<GlEffect>(std::string(FragmentHead) + PlainBody)),
+      tintedEffect_(BuiltInEffect(TintedBody)),
+      untintedEffect_(BuiltInEffect(UntintedBody)),
       backBufferSize_(settings.Size) {
   CreateQuadIndices();
   CreateSamplers();
@@ -150,7 +163,7 @@ std::unique_ptr<Effect> GlDevice::LoadEffect(const std::filesystem::path& file) 
 }
 
 std::unique_ptr<Effect> GlDevice::CreateAlphaTestEffect(int referenceAlpha) {
-  auto effect = std::make_unique<GlEffect>(std::string(FragmentHead) + AlphaTestBody);
+  auto effect = BuiltInEffect(AlphaTestBody);
   effect->Set("Threshold", (static_cast<float>(referenceAlpha) + 0.5f) / 255);
   return effect;
 }
@@ -203,13 +216,17 @@ void GlDevice::Apply(const DrawState& state) {
     glBindSampler(0, samplers_[static_cast<std::size_t>(sampler_.emplace(state.Sampler))]);
   }
   glBindTexture(GL_TEXTURE_2D, dynamic_cast<const GlTexture&>(*state.Texture).Name());
+}
 
-  const auto& effect = static_cast<const GlEffect&>(state.Shader ? *state.Shader : *plainEffect_);
-  effect.Use(Viewport().Size() * Vector2(1, target_ != nullptr ? 1 : -1));
+const GlEffect& GlDevice::EffectFor(const DrawState& state,
+                                    std::span<const SpriteQuad> quads) const {
+  if (state.Shader != nullptr) return static_cast<const GlEffect&>(*state.Shader);
+  return std::ranges::any_of(quads, IsTinted) ? *tintedEffect_ : *untintedEffect_;
 }
 
 void GlDevice::DrawQuads(const DrawState& state, std::span<const SpriteQuad> quads) {
   Apply(state);
+  EffectFor(state, quads).Use(Viewport().Size() * Vector2(1, target_ != nullptr ? 1 : -1));
   while (!quads.empty()) {
     const std::size_t count = std::min(quads.size(), MaxQuadsPerCall);
     PointAt(quads.front().Corners[0]);

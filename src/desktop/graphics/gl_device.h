@@ -53,10 +53,12 @@ class GlDevice final : public GraphicsDevice {
   void CreateSamplers();
   void BindTarget();
   void Apply(const DrawState& state);
+  const GlEffect& EffectFor(const DrawState& state, std::span<const SpriteQuad> quads) const;
   bool HasBars() const;
 
   GlWindow window_;
-  std::unique_ptr<GlEffect> plainEffect_;
+  std::unique_ptr<GlEffect> tintedEffect_;
+  std::unique_ptr<GlEffect> untintedEffect_;
   unsigned quadIndices_ = 0;
   std::array<unsigned, 2> samplers_{};  // by SamplerState
   Point backBufferSize_;

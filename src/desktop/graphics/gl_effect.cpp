@@ -6,13 +6,15 @@
 namespace desktop {
 namespace {
 
+// Tint must come before TexCoord: the fast path of Mesa 22's software renderer multiplies the
+// texture by the first input, whichever the shader names.
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 CornerPosition;
 layout(location = 1) in vec2 CornerTexCoord;
 layout(location = 2) in vec4 CornerTint;
 uniform vec2 SpriteTargetSize;
-out vec2 TexCoord;
 out vec4 Tint;
+out vec2 TexCoord;
 void main() {
   gl_Position = vec4(2.0 * CornerPosition / SpriteTargetSize - sign(SpriteTargetSize), 0.0, 1.0);
   TexCoord = CornerTexCoord;

@@ -1,11 +1,31 @@
 #include "desktop/graphics/gl_texture.h"
 
-namespace desktop {
+#include <GLES2/gl2ext.h>
 
-GlTexture::GlTexture(const Image& image) {
+#include <string_view>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+// Mesa's software renderer has a fast 8-bit path for simple shaders, but takes it only when both
+// the texture and the target are BGRA. Elsewhere RGBA is the format that is sure to work.
+bool PrefersBgra() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer.starts_with("llvmpipe");
+}
+
+}  // namespace
+
+GlTexture::GlTexture(Image image) {
+  GLint format = GL_RGBA;
+  if (PrefersBgra()) {
+    format = GL_BGRA_EXT;
+    for (Color& pixel : image.Pixels) std::swap(pixel.R, pixel.B);
+  }
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, format, image.Width, image.Height, 0, format, GL_UNSIGNED_BYTE,
                image.Pixels.data());
 }
 

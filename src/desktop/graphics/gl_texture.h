@@ -9,7 +9,7 @@ namespace desktop {
 
 class GlTexture {
  public:
-  explicit GlTexture(const Image& image);
+  explicit GlTexture(Image image);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();

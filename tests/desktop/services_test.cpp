@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "desktop/scratch_directory.h"
+#include "desktop/services/file_storage.h"
+#include "desktop/services/local_player.h"
+#include "desktop/services/route_reachability.h"
+#include "kit/headless/memory_storage.h"
+
+namespace desktop {
+namespace {
+
+using testing::ElementsAre;
+using namespace reachability;
+
+TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
+  ScratchDirectory scratch;
+  FileStorage storage(scratch.Path() / "not/yet/there");
+  EXPECT_EQ(storage.Read("state/b"), std::nullopt);
+  EXPECT_FALSE(storage.DirectoryExists("state"));
+
+  const std::string bytes(10'000, '\0');
+  storage.Write("state/b", bytes + "longer");
+  storage.Write("state/b", bytes);
+  storage.Write("state/c", "");
+  storage.Write("state/d", "");
+  storage.CreateDirectory("state/folder");
+  storage.Rename("state/c", "state/a");
+  storage.Delete("state/d");
+  EXPECT_EQ(storage.Read("state/b"), bytes);
+  EXPECT_EQ(storage.Read("state/a"), "");
+
+  EXPECT_THROW(storage.Write("state/folder", "x"), StorageError);
+  EXPECT_THROW(storage.Read("state/folder"), StorageError);
+  EXPECT_THROW(storage.Write("state/../../outside", "x"), StorageError);
+  EXPECT_THROW(storage.Read("/etc/passwd"), StorageError);
+  EXPECT_THAT(storage.List("state"), ElementsAre("a", "b")) << "and no drafts";
+}
+
+class LocalPlayerTest : public testing::Test {
+ protected:
+  LocalPlayer Launch() {
+    LocalPlayer player(Disk, Dialog, Notices);
+    player.SetCatalogue({.Achievements = {{"a one", "First"}, {"two", "Second"}}});
+    return player;
+  }
+
+  MemoryStorage Disk;
+  Panel Dialog;
+  Banner Notices;
+};
+
+TEST_F(LocalPlayerTest, AnAchievementIsAnnouncedOnceAndKept) {
+  LocalPlayer first = Launch();
+  first.UpdateAchievement("a one", 100);
+  EXPECT_TRUE(Notices.Notices().empty());
+  first.ReportAchievement({"a one", 100, true});
+  first.ReportAchievement({"a one", 100, true});
+  Disk.Files.begin()->second.insert(0, "achievement \"damaged\n\xff\n");
+
+  LocalPlayer second = Launch();
+  second.UpdateAchievement("a one", 10);
+  second.ReportAchievement({"a one", 100, true});
+  ASSERT_EQ(Notices.Notices().size(), 1u);
+  EXPECT_EQ(Notices.Notices()[0].Title, "First");
+
+  std::vector<Achievement> loaded;
+  second.LoadAchievements([&](const auto& achievements) { loaded = achievements.value(); });
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_TRUE(loaded[0].IsCompleted());
+  second.ShowAchievements();
+  EXPECT_EQ(Dialog.Current()->Note, "1 of 2 earned");
+}
+
+TEST_F(LocalPlayerTest, KeepsTheTenBestTimesOfEachBoard) {
+  for (const int seconds : {70, 61, 72, 65, 64, 63, 62, 66, 67, 68, 69, 71}) {
+    Launch().ReportScore("hills", seconds * 100 + 5);
+  }
+  Launch().ReportScore("caves", 1);
+  Launch().ShowLeaderboard("hills");
+  const std::vector<SheetRow>& rows = Dialog.Current()->Rows;
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows.front().Title, "1:01.05");
+  EXPECT_EQ(rows.back().Title, "1:10.05");
+}
+
+TEST_F(LocalPlayerTest, AFailingDiskNeitherStopsTheGameNorCostsTheRecord) {
+  Launch().ReportScore("hills", 100);
+  const auto files = Disk.Files;
+  Disk.FailsToRead = true;
+  Launch().ReportScore("hills", 50);
+  Disk.FailsToRead = false;
+  Disk.FailsToWrite = true;
+  Launch().ReportScore("hills", 50);
+  EXPECT_EQ(Disk.Files, files);
+}
+
+TEST(RouteReachabilityTest, FollowsTheRoutingTables) {
+  const std::string header = "Iface Destination Gateway Flags RefCnt Use Metric Mask MTU\n";
+  const std::string linkLocal = "eth0 0000FEA9 00000000 0001 0 0 0 0000FFFF 0\n";
+  ScratchDirectory tables;
+  RouteReachability network(tables.Path());
+  const auto probe = network.ProbeAddress("0.0.0.0");
+  EXPECT_EQ(probe->ReadFlags(), std::nullopt);
+
+  std::vector<ReachabilityFlags> heard;
+  probe->Watch([&](ReachabilityFlags flags) { heard.push_back(flags); });
+  for (const char* route : {"eth0 00000000 0101A8C0 0003 0 0 0 00000000 0\n",
+                            "tun0 00000000 00000000 0001 0 0 0 00000000 0\n",
+                            "wwan0 00000000 0101A8C0 0003 0 0 0 00000000 0\n", ""}) {
+    tables.Write("route", header + route + linkLocal);
+    network.NotifyWatchers();
+    EXPECT_EQ(network.ProbeAddress("169.254.0.0")->ReadFlags(), Reachable | IsDirect);
+  }
+  EXPECT_THAT(heard, ElementsAre(Reachable, Reachable | IsWWAN, 0));
+
+  const std::string rejecting = "0 00 0 00 0 ffffffff 00000001 00000000 00200200 lo\n";
+  tables.Write("ipv6_route", rejecting);
+  EXPECT_EQ(network.ProbeHost("example.org")->ReadFlags(), 0u);
+  tables.Write("ipv6_route",
+               rejecting + "0 00 0 00 fe80 00000400 00000001 00000000 00000003 eth0\n");
+  EXPECT_EQ(network.ProbeHost("example.org")->ReadFlags(), Reachable);
+}
+
+}  // namespace
+}  // namespace desktop
