@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "bake/bakery.h"
+#include "bake/runner/runner_art.h"
 #include "bake/screen/screen_art.h"
 #include "bake/sound/sounds.h"
 #include "bake/world/world_art.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     AddOverlays(bakery);
     AddHud(bakery);
     AddWorldArt(bakery);
+    AddRunnerArt(bakery);
     bakery.CoverSharedTextures();
     bakery.Run(argv[1], argc == 3 ? argv[2] : "");
   } catch (const std::exception& error) {
