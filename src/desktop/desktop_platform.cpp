@@ -64,6 +64,7 @@ void DesktopPlatform::RunFrames(Game& game) {
       if (IsFullscreenKey(event)) graphics_.Window().ToggleFullscreen();
       inputEvents.Handle(event);
     }
+    if (!game.IsActive()) input_.LetGoOfEverything();
     if (audio_) audio_->Update();
     network_.Update();
     if (game.IsActive() || needsRedraw_) RunFrame(game, painter);
@@ -82,7 +83,6 @@ void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, Game& game) {
 
 void DesktopPlatform::SetActive(Game& game, bool active) {
   if (active == game.IsActive()) return;
-  input_.LetGoOfEverything();
   game.SetActive(active);
   if (audio_) audio_->SetSuspended(!active);
 }

@@ -134,7 +134,6 @@ TEST_F(InputTest, EscapeAndBAreTheBackButton) {
 TEST_F(InputTest, APadCanBePluggedInAndPulledOutMidGame) {
   GlDevice graphics;
   InputEvents events(Input, graphics);
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   const auto deliver = [&] {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) events.Handle(event);
     Step();

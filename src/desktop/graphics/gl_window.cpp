@@ -1,6 +1,10 @@
 #include "desktop/graphics/gl_window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <string_view>
+#include <vector>
 
 #include "desktop/graphics/letterbox.h"
 #include "desktop/owned.h"
@@ -40,6 +44,18 @@ void AskForGles3() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+// A graphics driver that is unloaded leaves its caches behind, which a leak checker then reports
+// under no library's name. Kept loaded, it still owns them.
+void KeepLibrariesLoaded() {
+  std::vector<const char*> names;
+  const auto list = [](dl_phdr_info* library, std::size_t, void* found) {
+    static_cast<decltype(names)*>(found)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(list, &names);
+  for (const char* name : names) dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 Point FitToDisplay(Point size) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
@@ -72,6 +88,7 @@ GlWindow::GlWindow(const WindowSettings& settings) {
 
   handles_->Context.reset(SDL_GL_CreateContext(window));
   if (!handles_->Context) throw SdlError(NoGles);
+  KeepLibrariesLoaded();
   SDL_GL_SetSwapInterval(1);  // where this fails, the frame loop's sleep sets the pace
 }
 

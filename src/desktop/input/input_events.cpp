@@ -42,6 +42,7 @@ float ReadAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 InputEvents::InputEvents(DesktopInput& input, GlDevice& graphics)
     : input_(input), graphics_(graphics) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // a bare X server gives no focus
   SDL_StopTextInput();  // or an input method would swallow the letter keys
   try {
     padSupport_.emplace(SDL_INIT_GAMECONTROLLER, "pads are not available");
