@@ -13,6 +13,7 @@ constexpr float FlickSpeed = 1500;   // px/s
 // How much more a button's distance to the side counts than its distance ahead.
 constexpr float OffLineWeight = 4;
 constexpr float OffCentreWeight = 0.1f;
+constexpr float InLineOverlap = 16;  // px; a button that merely touches the line is beside it
 
 int FingerOf(Command command) { return FirstFingerId - static_cast<int>(command); }
 
@@ -31,8 +32,9 @@ std::optional<float> Remoteness(Rectangle from, Rectangle to, Vector2 direction)
   const float lead = glm::dot(offset, direction);
   if (lead <= glm::dot(glm::min(from.Size(), to.Size()), ahead) / 2) return std::nullopt;
 
-  const Vector2 gap = glm::max(glm::abs(offset) - (from.Size() + to.Size()) / 2.0f, 0.0f);
-  return glm::dot(gap, ahead) + OffLineWeight * glm::dot(gap, aside) +
+  const Vector2 gap = glm::abs(offset) - (from.Size() + to.Size()) / 2.0f;
+  return std::max(glm::dot(gap, ahead), 0.0f) +
+         OffLineWeight * std::max(glm::dot(gap, aside) + InLineOverlap, 0.0f) +
          OffCentreWeight * glm::length(offset);
 }
 
