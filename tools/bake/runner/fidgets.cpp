@@ -24,15 +24,15 @@ Pose Idle(float frame) {
 // Peers ahead from under a hand, then checks behind. The first world card skips frame 8.
 Pose LookAround(float frame) {
   const auto peering = [](float lean, float nod) {
-    return Pose{.Hip = {1, -50},
+    return Pose{.Hip = {1, -51.6f},
                 .Lean = lean,
                 .Curl = 0.1f,
                 .Nod = nod,
-                .Visor = 0.65f,
-                .NearLeg = {-8, 0, 0.35f},
-                .NearArm = {-0.75f, 1.2f},
-                .FarArm = Reaching({17, -15}),
-                .Scarf = 0.7f};
+                .Visor = 0.6f,
+                .NearLeg = {-10, 0, 0.35f},
+                .NearArm = {-0.95f, 1.3f},
+                .FarArm = Reaching({18, -19}, -1.7f),
+                .Scarf = 1.05f};
   };
   const auto glancing = [](float gaze, float visor) {
     return Pose{.Hip = {-2, -50.5f},
@@ -40,13 +40,15 @@ Pose LookAround(float frame) {
                 .Curl = -0.1f,
                 .Gaze = gaze,
                 .Visor = visor,
-                .NearArm = {-0.4f, 0.5f},
-                .FarArm = {0.25f, 0.7f}};
+                .NearArm = {-0.6f, 0.6f},
+                .FarArm = {0.15f, 0.9f}};
   };
   return Perform({{0, {}},
+                  {3, {.Lean = 0.1f, .FarArm = {0.6f, 1.9f}}},
                   {6, peering(0.2f, -0.05f)},
                   {10, peering(0.23f, -0.1f)},
                   {13, peering(0.25f, 0.12f)},
+                  {15.5f, {.Lean = 0.12f, .Gaze = 0.5f, .FarArm = {0.7f, 1.8f}}},
                   {18, glancing(-0.9f, 1)},
                   {20, glancing(-1, 1)},
                   {21, glancing(-1, 0.15f)},
@@ -64,14 +66,15 @@ Pose MendVisor(float frame) {
                 .Nod = nod,
                 .Gaze = 0.5f,
                 .Visor = visor,
-                .FarArm = Reaching(wrist)};
+                .FarArm = Reaching(wrist, 0.3f)};
   };
-  constexpr Vector2 Raised{22, -12};
-  constexpr Vector2 Struck{13, -15};
+  constexpr Vector2 Raised{25, -9};
+  constexpr Vector2 Struck{13, -14};
   return Perform({{0, {}},
                   {2, puzzled(0.1f)},
                   {3, puzzled(0.9f)},
                   {4, puzzled(0)},
+                  {6, knocking({18, 8}, 0.2f, 0)},
                   {8, knocking(Raised, 0.25f, 0)},
                   {10, knocking(Struck, -0.15f, 0.4f)},
                   {12, knocking(Raised, 0.2f, 0)},
@@ -92,16 +95,16 @@ Pose LimberUp(float frame) {
                 .Visor = 0.3f,
                 .NearArm = {-0.75f, 1.55f},
                 .FarArm = {-0.55f, 1.45f},
-                .Scarf = 0.75f};
+                .Scarf = 1};
   };
   const auto folded = [](float lean) {
-    return Pose{.Hip = {-11, -49.5f},
+    return Pose{.Hip = {-12, -49.5f},
                 .Lean = lean,
                 .Curl = 0.55f,
                 .Nod = lean + 0.3f,
                 .NearArm = {-0.2f, 0.1f},
                 .FarArm = {-0.05f, 0.1f},
-                .Scarf = 1.3f};
+                .Scarf = 1.85f};
   };
   const auto bouncing = [](float hipY, float lift) {
     const float pitch = lift / 4;
@@ -109,11 +112,11 @@ Pose LimberUp(float frame) {
                 .Lean = 0.1f,
                 .Curl = 0.1f,
                 .Nod = 0.1f,
-                .NearLeg = {-8, lift, pitch},
-                .FarLeg = {6, lift, pitch},
+                .NearLeg = {Pose().NearLeg.X, lift, pitch},
+                .FarLeg = {Pose().FarLeg.X, lift, pitch},
                 .NearArm = {-0.15f, 2.1f - lift / 10},
                 .FarArm = {0.4f, 2 - lift / 10},
-                .Scarf = 1 - lift / 6,
+                .Scarf = 1.35f - lift / 6,
                 .Flutter = 0.35f};
   };
   return Perform({{0, {}},
@@ -123,9 +126,9 @@ Pose LimberUp(float frame) {
                   {17, folded(1.3f)},
                   {19, folded(1.5f)},
                   {25, bouncing(-45, 0)},
-                  {27, bouncing(-57, 2.5f)},
+                  {27, bouncing(-56.5f, 2.5f)},
                   {29, bouncing(-45, 0)},
-                  {31, bouncing(-57, 2.5f)},
+                  {31, bouncing(-56.5f, 2.5f)},
                   {33, bouncing(-47, 0)},
                   {37, {}}},
                  frame, 2);

@@ -9,7 +9,7 @@ namespace {
 using namespace palette;
 
 // At the ragdoll's full size it would fill its frame, with no room to bounce.
-constexpr float LifeSize = 0.9f;
+constexpr float LifeSize = 0.88f;
 constexpr Vector2 Middle{0, -56};
 constexpr float ShoulderDrop = 3.5f;  // below the neck
 
@@ -20,7 +20,7 @@ struct Spine {
         Waist(pose.Hip - Hanging(-pose.Lean) * bones::Belly),
         Collar(Waist - Hanging(ChestAngle) * bones::Chest),
         Shoulder(Collar + Hanging(ChestAngle) * ShoulderDrop),
-        Head(Collar - Hanging(NeckAngle) * (bones::Neck + 1.5f)) {}
+        Head(Collar - Hanging(NeckAngle) * bones::Neck) {}
 
   float ChestAngle;
   float NeckAngle;
@@ -45,7 +45,7 @@ std::vector<Piece> ArmPieces(Vector2 shoulder, const Arm& arm) {
   const float forearm = arm.Swing + arm.Bend;
   const Vector2 elbow = shoulder + Hanging(arm.Swing) * bones::UpperArm;
   return {suit::UpperArm().At(shoulder, arm.Swing), suit::Forearm().At(elbow, forearm),
-          suit::Glove().At(elbow + Hanging(forearm) * bones::Forearm, forearm + 0.15f)};
+          suit::Glove().At(elbow + Hanging(forearm) * bones::Forearm, forearm + arm.Wrist)};
 }
 
 // A ribbon that twists as it ripples, and ends in a point.
@@ -55,11 +55,11 @@ Shape ScarfTail(const Pose& pose, Vector2 knot, float length, float splay) {
   Vector2 point = knot;
   for (int step = 0; step <= Steps; ++step) {
     const float along = static_cast<float>(step) / Steps;
-    const float wave = pose.Ripple - along * length / 5.5f + 5 * splay;
+    const float wave = pose.Ripple - along * length / 5 + 5 * splay;
     const float angle = pose.Scarf + splay + pose.ScarfCurl * along +
                         pose.Flutter * (0.3f + along) * std::sin(wave) +
                         std::max(0.0f, 1.3f - pose.Scarf) * Ramp(0.3f, 0, along);
-    const float halfWidth = Lerp(1.7f, 3, along) * (1 + 0.2f * std::cos(wave));
+    const float halfWidth = Lerp(1.7f, 2.7f, along) * (1 + 0.2f * std::cos(wave));
     const Vector2 across = Direction(angle) * halfWidth;
     const Vector2 onward = Hanging(-angle);
     outline.insert(outline.begin(), point - across + onward * (step == Steps ? 4.0f : 0));
@@ -71,23 +71,23 @@ Shape ScarfTail(const Pose& pose, Vector2 knot, float length, float splay) {
 
 // Its dark hem sets it off from the pale walls.
 void PaintCloth(Canvas& canvas, const Shape& cloth, Rgba colour) {
-  canvas.Stroke(cloth, Night, 1.7f);
+  canvas.Stroke(cloth, Night, 2);
   canvas.Fill(cloth, colour);
 }
 
 void PaintScarfTails(Canvas& canvas, const Pose& pose, const Spine& spine) {
   const Vector2 knot = spine.Collar + Vector2(-3, -1);
-  PaintCloth(canvas, ScarfTail(pose, knot, 21, -0.25f), Mix(Signal, SignalDeep, 0.55f));
-  PaintCloth(canvas, ScarfTail(pose, knot, 33, 0), Mix(Signal, White, 0.15f));
+  PaintCloth(canvas, ScarfTail(pose, knot, 24, -0.2f), Mix(Signal, SignalDeep, 0.3f));
+  PaintCloth(canvas, ScarfTail(pose, knot, 38, 0), Mix(Signal, White, 0.3f));
 }
 
 void PaintHead(Canvas& canvas, const Pose& pose, const Spine& spine) {
   {
     const auto atCollar = canvas.At(spine.Collar, -spine.NeckAngle);
-    PaintCloth(canvas, Box(-5.4f, -3, 10.4f, 4.6f, 2.3f), Signal);
+    PaintCloth(canvas, Box(-6, -2.8f, 11.6f, 4.8f, 2.4f), Signal);
   }
   PaintPieces(canvas, {suit::Helmet(pose.Gaze, pose.Visor).At(spine.Head, -pose.Nod)});
-  const Vector2 visor = spine.Head + Direction(pose.Nod) * (5.5f * pose.Gaze);
+  const Vector2 visor = spine.Head + Direction(pose.Nod) * (suit::VisorTravel * pose.Gaze);
   canvas.Fill(Circle(visor, 9),
               Ink::Radial(visor, 9, {{0, Signal.Faded(0.35f * pose.Visor)}, {1, Signal.Faded(0)}}));
 }

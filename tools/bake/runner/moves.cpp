@@ -51,8 +51,8 @@ Pose Tucked(float spin) {
           .Nod = 1.1f,
           .NearLeg = {-1, 23, 0.9f},
           .FarLeg = {3, 25, 0.7f},
-          .NearArm = {-0.25f, 1.2f},
-          .FarArm = {0, 1.2f},
+          .NearArm = {-0.75f, 1.35f, 0.5f},
+          .FarArm = {-0.6f, 1.35f, 0.5f},
           .Scarf = 1.9f,
           .Flutter = 0.2f,
           .Spin = spin};
@@ -79,22 +79,22 @@ Pose Perform(const std::vector<Key>& keys, float frame, int ripples, float lag) 
 Pose Run(float frame) {
   const float step = 2 * TwoPi * frame / RunFrames;
   const float sink = std::cos(step - 1);  // deepest just after a foot lands
-  return {.Hip = {-2, -48.5f + 3.8f * sink},
-          .Lean = 0.3f + 0.03f * sink,
+  return {.Hip = {-2, -48.2f + 3.2f * sink},
+          .Lean = 0.36f + 0.03f * sink,
           .Curl = 0.14f + 0.06f * std::cos(step - 1.8f),
           .Nod = 0.1f + 0.05f * std::cos(step - 2.4f),
           .NearLeg = StridingLeg(frame),
           .FarLeg = StridingLeg(frame + RunFrames / 2),
           .NearArm = PumpingArm(frame),
           .FarArm = PumpingArm(frame + RunFrames / 2),
-          .Scarf = 1.62f + 0.12f * std::cos(step),
-          .Flutter = 0.5f,
+          .Scarf = 1.72f + 0.08f * std::cos(step),
+          .Flutter = 0.42f,
           .Ripple = step};
 }
 
 Pose StartRunning(float frame) {
   return Perform({{-1, {}},
-                  {1,
+                  {0.8f,
                    {.Hip = {0, -46},
                     .Lean = 0.36f,
                     .Curl = 0.16f,
@@ -105,7 +105,7 @@ Pose StartRunning(float frame) {
                     .FarArm = {0.3f, 1.4f},
                     .Scarf = 1,
                     .Flutter = 0.3f}},
-                  {3,
+                  {2.6f,
                    {.Hip = {1, -48},
                     .Lean = 0.48f,
                     .Curl = 0.14f,
@@ -116,7 +116,8 @@ Pose StartRunning(float frame) {
                     .FarArm = {0.8f, 1.7f},
                     .Scarf = 1.5f,
                     .Flutter = 0.4f}},
-                  {5.5f, Run(0)}},
+                  {4, Run(14.5f)},
+                  {5.3f, Run(0)}},
                  frame, 1);
 }
 
@@ -158,7 +159,7 @@ Pose Somersault(float frame) {
                     .NearLeg = {6, 25, 0.8f},
                     .FarLeg = {-15, 14, 1.4f},
                     .NearArm = {-0.4f, 1},
-                    .FarArm = {0.9f, 1},
+                    .FarArm = {0.5f, 1.4f},
                     .Scarf = 1.2f,
                     .Spin = 0.35f}},
                   {3.5f, Tucked(1.6f)},
@@ -168,8 +169,8 @@ Pose Somersault(float frame) {
                     .Lean = 0.2f,
                     .Curl = 0.3f,
                     .Nod = 0.45f,
-                    .NearLeg = {12, 16, 0.4f},
-                    .FarLeg = {2, 14, 0.7f},
+                    .NearLeg = {5, 6, 0.7f},
+                    .FarLeg = {-10, 12, 1.1f},
                     .NearArm = {-0.8f, 0.9f},
                     .FarArm = {0.9f, 0.8f},
                     .Scarf = 2.1f,
@@ -186,10 +187,10 @@ Pose Fall(float) {
           .Nod = 0.35f,
           .NearLeg = {11, 3, 0.35f},
           .FarLeg = {-11, 12, 1.05f},
-          .NearArm = {-1.75f, 0.55f},
-          .FarArm = {1.45f, 0.65f},
-          .Scarf = 2.25f,
-          .Flutter = 0.4f};
+          .NearArm = {-1.55f, 0.75f},
+          .FarArm = {1.2f, 1.05f},
+          .Scarf = 2,
+          .Flutter = 0.35f};
 }
 
 // The legs run on for a moment before the arms go out.
@@ -205,8 +206,8 @@ Pose LeaveGround(float frame) {
                     .FarLeg = {9, 4, 0.2f},
                     .NearArm = {-0.6f, 1},
                     .FarArm = {0.5f, 1},
-                    .Scarf = 2,
-                    .Flutter = 0.45f}},
+                    .Scarf = 1.9f,
+                    .Flutter = 0.4f}},
                   {9, Fall()}},
                  frame, 1);
 }
@@ -218,8 +219,8 @@ Pose Land(float frame) {
                     .Curl = 0.2f,
                     .Nod = 0.35f,
                     .NearArm = {-1.1f, 0.7f},
-                    .FarArm = {1, 0.6f},
-                    .Scarf = 2.2f}},
+                    .FarArm = {0.7f, 1.1f},
+                    .Scarf = 2.1f}},
                   {1.2f,
                    {.Hip = {-9, -28},
                     .Lean = 0.6f,
@@ -234,8 +235,8 @@ Pose Land(float frame) {
                     .Lean = 0.12f,
                     .Curl = 0.1f,
                     .Nod = 0.1f,
-                    .NearArm = {-0.1f, 0.6f},
-                    .Scarf = 0.4f}},
+                    .NearArm = {-0.35f, 0.75f},
+                    .Scarf = 0.7f}},
                   {7, {}}},
                  frame, 1);
 }
@@ -247,8 +248,8 @@ Pose Enter(float frame) {
                 .Curl = nod / 4,
                 .Nod = nod,
                 .Visor = visor,
-                .NearLeg = {-8, 1, 1.1f},
-                .FarLeg = {1, 5, 0.9f},
+                .NearLeg = {-7, -5, 1.2f},
+                .FarLeg = {0, 0, 1},
                 .NearArm = {-spread, 0.3f},
                 .FarArm = {spread * 0.8f, 0.3f},
                 .Scarf = 1.1f,
@@ -260,7 +261,7 @@ Pose Enter(float frame) {
                 .Lean = 0.8f,
                 .Curl = 0.3f,
                 .Nod = nod,
-                .NearLeg = {-14, 0, 0.7f},
+                .NearLeg = {-13, 0, 0.7f},
                 .NearArm = {0.1f, 0.2f},
                 .FarArm = {-1.7f, 0.4f},
                 .Scarf = scarf,
@@ -278,7 +279,7 @@ Pose Enter(float frame) {
        {24, crouched(-23, 0.8f, 2.1f)},
        {27.5f, crouched(-25, 0.05f, 1.3f)},
        {32,
-        {.Hip = {-1, -51}, .Curl = -0.08f, .Nod = -0.1f, .NearArm = {-0.3f, 0.6f}, .Scarf = 0.4f}},
+        {.Hip = {-1, -51}, .Curl = -0.14f, .Nod = -0.1f, .NearArm = {-0.6f, 0.8f}, .Scarf = 0.65f}},
        {35, {}}},
       frame, 4);
 }
@@ -293,8 +294,8 @@ Pose Celebrate(float frame) {
                 .Gaze = gaze,
                 .NearLeg = {5, 22, 0.8f},
                 .FarLeg = {-9, 0, 1.2f},
-                .NearArm = {-0.9f, 1.7f},
-                .FarArm = {reach, 2.85f - reach},
+                .NearArm = {-1.1f, 1.6f},
+                .FarArm = {reach, 2.7f - reach},
                 .Scarf = 1.2f,
                 .Flutter = 0.55f,
                 .Rise = rise};
@@ -316,11 +317,11 @@ Pose Celebrate(float frame) {
                     .NearArm = {-0.9f, 1.4f},
                     .FarArm = {-0.2f, 2.2f},
                     .Scarf = 1.5f}},
-                  {4.5f, cheering(14, 2.6f, 1)},
-                  {8, cheering(20, 2.55f, 0.4f)},
-                  {10, cheering(19, 1.9f, 0.3f)},
-                  {12, cheering(21, 2.6f, 0.3f)},
-                  {19, cheering(23, 2.6f, 0.3f)}},
+                  {4.5f, cheering(14, 2.4f, 1)},
+                  {8, cheering(20, 2.45f, 0.4f)},
+                  {10, cheering(18, 1.5f, 0.3f)},
+                  {12, cheering(21, 2.45f, 0.3f)},
+                  {19, cheering(22, 2.45f, 0.3f)}},
                  frame, 4);
 }
 

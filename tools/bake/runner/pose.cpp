@@ -55,10 +55,10 @@ float FirstBoneAngle(Vector2 target, float firstLength, float secondLength, floa
   return HangingAngle(target) + side * std::acos(Clamp(cosine, -1, 1));
 }
 
-Arm Reaching(Vector2 wrist) {
+Arm Reaching(Vector2 wrist, float wristAngle) {
   const float swing = FirstBoneAngle(wrist, bones::UpperArm, bones::Forearm, -1);
   const float forearm = HangingAngle(wrist - Hanging(swing) * bones::UpperArm);
-  return {swing, std::fmod(forearm - swing + TwoPi, TwoPi)};
+  return {swing, std::fmod(forearm - swing + TwoPi, TwoPi), wristAngle};
 }
 
 }  // namespace tarn::bake

@@ -12,7 +12,7 @@ namespace tarn::bake {
 
 // From joint to joint. The ragdoll's arms hang from its neck, which makes them a little longer.
 namespace bones {
-inline constexpr float Neck = 9;  // to the middle of the head
+inline constexpr float Neck = 11;  // to the middle of the head
 inline constexpr float Chest = 16;
 inline constexpr float Belly = 16;
 inline constexpr float UpperArm = 17;
@@ -31,21 +31,22 @@ struct Leg {
 struct Arm {
   float Swing = 0;  // forward from hanging
   float Bend = 0;   // at the elbow
+  float Wrist = 0;
 };
 
 struct Pose {
   Vector2 Hip{-1, -51.2f};
-  float Lean = 0.03f;  // of the belly, forward
-  float Curl = 0;      // of the chest, beyond the lean
-  float Nod = 0;       // of the head, forward from upright
-  float Gaze = 1;      // 1 ahead, 0 at the viewer, -1 behind
-  float Visor = 1;     // how far it is lit; it narrows like an eye
-  Leg NearLeg{-8};
-  Leg FarLeg{6};
-  Arm NearArm{-0.2f, 0.42f};
-  Arm FarArm{0.1f, 0.45f};
-  float Scarf = 0.5f;     // backward from hanging, at the knot
-  float Flutter = 0.22f;  // how far the ripples swing it
+  float Lean = 0.06f;   // of the belly, forward
+  float Curl = -0.06f;  // of the chest, beyond the lean
+  float Nod = 0;        // of the head, forward from upright
+  float Gaze = 1;       // 1 ahead, 0 at the viewer, -1 behind
+  float Visor = 1;      // how far it is lit; it narrows like an eye
+  Leg NearLeg{-11};
+  Leg FarLeg{8};
+  Arm NearArm{-0.5f, 0.62f};
+  Arm FarArm{0.12f, 0.5f};
+  float Scarf = 0.8f;     // backward from hanging, at the knot
+  float Flutter = 0.34f;  // how far the ripples swing it
   float ScarfCurl = 0;    // how far its tip is turned beyond the knot
   float Ripple = 0;       // the ripples' phase
   float Spin = 0;         // of the whole figure about its middle, forward
@@ -70,6 +71,6 @@ inline Vector2 Hanging(float angle) { return {std::sin(angle), std::cos(angle)};
 inline float HangingAngle(Vector2 direction) { return std::atan2(direction.x, direction.y); }
 
 // The arm whose wrist is at this offset from the shoulder.
-Arm Reaching(Vector2 wrist);
+Arm Reaching(Vector2 wrist, float wristAngle = 0);
 
 }  // namespace tarn::bake

@@ -28,10 +28,10 @@ struct Part {
 
 // The head is never mirrored, so it looks at the viewer, through a cracked and failing visor.
 Piece DeadHelmet() {
-  Piece helmet = suit::Helmet(0, 0.75f);
+  Piece helmet = suit::Helmet(0, 0.6f);
   helmet.Trim = [intact = helmet.Trim](Canvas& canvas) {
     intact(canvas);
-    canvas.Fill(Box(-6.4f, -4, 12.8f, 7.2f, 3.6f), SignalDeep.Faded(0.4f));
+    canvas.Fill(Box(-7.6f, -4.7f, 15.2f, 8.6f, 4.3f), Signal.Faded(0.45f));
     canvas.Stroke(Line({{2.5f, -4.5f}, {0.2f, -1.2f}, {2, 0.5f}, {-0.5f, 4}}), Black, 1.1f);
   };
   return helmet;
@@ -44,6 +44,16 @@ void PaintFitted(Canvas& cell, const Part& part) {
   const Vector2 scale = glm::min(room / (high - low), Vector2(1.05f, 2));
   const auto fitted = cell.At({part.BoneX, cell.Centre().y}, 0, scale);
   PaintPieces(cell, {part.Look.At(-(low + high) / 2.0f, 0)}, part.Depth);
+}
+
+// A rim across a piece's ends would show as a seam at every joint.
+void DarkenEnds(Canvas& cell) {
+  const auto onSuit = cell.OnPaintOnly();
+  const float end = 3.5f / cell.Height();
+  const Rgba clear = Outline.Faded(0);
+  cell.Flood(
+      Ink::Linear({0, 0}, Vector2(0, cell.Height()),
+                  {{end / 2, Outline}, {end, clear}, {1 - end, clear}, {1 - end / 2, Outline}}));
 }
 
 // Soaks the top of the piece, with runs of blood below and the bone showing.
@@ -60,16 +70,18 @@ void PaintTornEnd(Canvas& cell, int seed) {
 
 void PaintCutFace(Canvas& cell) {
   const auto onSuit = cell.OnPaintOnly();
-  const Vector2 radii = cell.Centre() - 1.7f;
-  cell.Fill(Box(1.7f, 1.7f, 2 * radii.x, 2 * radii.y, radii.x), Blood);
-  cell.Fill(Ellipse(cell.Centre(), radii * 0.65f), Flesh);
-  for (const float y : {-3.5f, 0.0f, 3.5f}) {
-    cell.Fill(Ellipse(cell.Centre() + Vector2(-radii.x * 0.3f, y), {1, 0.9f}), SteelShine);
-  }
+  const Vector2 radii = cell.Size() * Vector2(0.27f, 0.36f);
+  const auto centred = cell.At({cell.Width() * 0.42f, cell.Centre().y});
+  cell.Fill(Box(-radii.x, -radii.y, 2 * radii.x, 2 * radii.y, radii.x), Blood);
+  cell.Stroke(Line({radii * Vector2(-0.2f, -0.7f), radii * Vector2(0.45f, -0.3f),
+                    radii * Vector2(-0.45f, 0.1f), radii * Vector2(0.3f, 0.6f)}),
+              Flesh, 1.8f);
 }
 
 void PaintPart(Canvas& cell, const Part& part) {
   PaintFitted(cell, part);
+  const bool isHead = part.Cell == Art::Head || part.Cell == Art::HalfHead;
+  if (!isHead) DarkenEnds(cell);
   if (part.Cut == Wound::None) return;
   if (part.Cut == Wound::Lengthwise) return PaintCutFace(cell);
   const bool isTop = part.Cut == Wound::Top;
@@ -97,7 +109,7 @@ void PaintRagdoll(Canvas& sheet) {
       {Art::CutLowerTorso, suit::PlainTrunk(), Bottom},
       {Art::Waist, suit::PlainTrunk(), Top},
       {Art::Chip, suit::Neck(), Bottom},
-      {Art::HalfHead, suit::Helmet(1, 0), Lengthwise},
+      {Art::HalfHead, suit::Helmet(1, 0.6f), Lengthwise},
       {Art::HalfUpperTorso, suit::PlainTrunk(), Lengthwise},
       {Art::HalfLowerTorso, suit::PlainTrunk(), Lengthwise},
   };

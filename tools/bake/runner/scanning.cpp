@@ -9,8 +9,8 @@ namespace {
 
 using namespace palette;
 
-constexpr int LinePitch = 3;      // px
-constexpr float FigureTop = 128;  // px above the ground, while it hangs in the air
+constexpr int LinePitch = 4;      // px
+constexpr float FigureTop = 124;  // px above the ground, while it hangs in the air
 constexpr float FigureBottom = 16;
 constexpr float FigureMiddle = (FigureTop + FigureBottom) / 2;
 
@@ -23,10 +23,9 @@ void PaintScanned(Canvas& frame, const Pose& pose, Vector2 feet, float formed, f
 
   Canvas light(frame.Width(), frame.Height());
   light.Draw(solid);
-  {
-    const auto tinting = light.OnPaintOnly();
-    light.Flood(Mix(Signal, White, 0.6f));
-  }
+  const auto tinting = light.OnPaintOnly();
+  light.Flood(Mix(Signal, White, 0.4f));
+
   for (int y = 0; y < frame.Height(); y += LinePitch) {
     const float height = Clamp((feet.y - y - FigureBottom) / (FigureTop - FigureBottom), 0, 1);
     const float progress = 2.1f * formed - 0.9f * height - 0.2f * Hash(y, 0);
@@ -35,8 +34,8 @@ void PaintScanned(Canvas& frame, const Pose& pose, Vector2 feet, float formed, f
     const Vector2 offset{Round(side * scatter * astray * (0.4f + Hash(y, 1))), 0};
     const float set = Ramp(0.65f, 1, progress);
     const auto line = frame.Inside(Box(0, y, frame.Width(), LinePitch));
-    frame.Draw(solid, offset, Ramp(0.2f, 0.7f, progress));
-    const auto beam = frame.Inside(Box(0, y, frame.Width(), LinePitch - 1));
+    frame.Draw(solid, offset, Ramp(0, 0.2f, progress));
+    const auto beam = frame.Inside(Box(0, y, frame.Width(), LinePitch / 2));
     frame.Draw(light, offset, Ramp(0, 0.2f, progress) * (1 - set));
   }
 }
@@ -48,9 +47,16 @@ void PaintStreak(Canvas& frame, Vector2 centre, float reach, float opacity) {
       [&](Canvas& sheet) {
         const Shape streak = Star({0, 0}, 0.16f, 1, 4).Scaled({reach, 9}).Moved(centre);
         Glow(sheet, streak, Signal, 4);
+        sheet.Stroke(streak, SignalDeep, 2);
         sheet.Fill(streak, White);
       },
       opacity);
+}
+
+// Shaded, no light is brighter than the walls, so it takes a dark edge to show.
+void PaintLightLine(Canvas& frame, const Shape& line, float opacity) {
+  frame.Stroke(line, Night.Faded(0.7f * opacity), 4);
+  frame.Stroke(line, Mix(Signal, White, 0.5f).Faded(opacity), 2);
 }
 
 // The four corners of a sight.
@@ -58,8 +64,7 @@ void PaintBrackets(Canvas& frame, Vector2 centre, Vector2 reach, float opacity) 
   for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(-1, 1), Vector2(1, 1)}) {
     const Shape bracket =
         Line({{-10, 0}, {0, 0}, {0, -10}}).Moved(reach).Scaled(corner).Moved(centre);
-    frame.Stroke(bracket, Night.Faded(0.7f * opacity), 4);
-    frame.Stroke(bracket, Mix(Signal, White, 0.5f).Faded(opacity), 2);
+    PaintLightLine(frame, bracket, opacity);
   }
 }
 
@@ -73,8 +78,7 @@ void PaintBurst(Canvas& frame, Vector2 centre, Vector2 reach, float from, float 
         Direction(Lerp(from, to, (ray + 0.5f) / Rays)) * reach * (ray % 2 ? 0.75f : 1);
     const Shape spark =
         Line({centre + end * Lerp(0.3f, 1, age), centre + end * Lerp(0.4f, 1, head)});
-    frame.Stroke(spark, Signal.Faded(0.7f), 4 * (1 - age) + 0.5f);
-    frame.Stroke(spark, White, 2 * (1 - age));
+    PaintLightLine(frame, spark, Ramp(1.1f, 0.5f, age));
   }
 }
 
@@ -88,7 +92,7 @@ void PaintEntrance(Canvas& frame, int index, Vector2 feet) {
                 Ramp(21, 17, index));
   PaintBurst(frame, feet - Vector2(0, 2), {70, 34}, Pi - 0.1f, TwoPi + 0.1f,
              (index + 1 - moves::TouchdownFrame) / 6);
-  PaintScanned(frame, moves::Enter(index), feet, (index - 1) / 16.0f, 56);
+  PaintScanned(frame, moves::Enter(index), feet, (index - 0.5f) / 16, 56);
   PaintStreak(frame, middle, Lerp(20, 84, Ramp(-1, 2, index)), Ramp(5, 1, index));
 }
 
@@ -97,7 +101,7 @@ void PaintCelebration(Canvas& frame, int index, Vector2 feet) {
   // stands in the same place facing either way.
   feet.x = frame.Centre().x;
   const Vector2 middle = feet - Vector2(0, FigureMiddle);
-  PaintBurst(frame, middle, {56, 58}, 0, TwoPi, (index - 3) / 7.0f);
+  PaintBurst(frame, middle, {54, 56}, 0, TwoPi, (index - 3) / 7.0f);
   PaintScanned(frame, moves::Celebrate(index), feet, (18.5f - index) / 8, 22);
   PaintStreak(frame, middle, Lerp(50, 7, Ramp(16.5f, 19, index)), Ramp(15, 17, index));
 }

@@ -19,7 +19,7 @@ struct Piece {
 
 namespace suit {
 
-inline constexpr float HelmetRadius = 9;
+inline constexpr float VisorTravel = 6.6f;  // from facing the viewer to facing ahead
 
 Piece Helmet(float gaze, float visor);  // as in Pose; about its middle
 Piece Neck();

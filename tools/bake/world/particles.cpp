@@ -12,7 +12,8 @@ using namespace palette;
 // `opacity` is given a place from (-1, -1) to (1, 1).
 Painter Particle(float (*opacity)(Vector2)) {
   return [opacity](Canvas& canvas) {
-    canvas.Shade([&](Vector2 pixel) { return White.Faded(opacity(pixel / canvas.Centre() - 1.0f)); });
+    canvas.Shade(
+        [&](Vector2 pixel) { return White.Faded(opacity(pixel / canvas.Centre() - 1.0f)); });
   };
 }
 
@@ -35,7 +36,7 @@ float DustOpacity(Vector2 place) {
 // near drops over it, so that they run together like a liquid.
 float DropOpacity(Vector2 place) {
   const float distance = glm::length(place);
-  return std::max(Ramp(0.3f, 0.16f, distance), 0.8f * Ramp(0.75f, 0.1f, distance));
+  return std::max(Ramp(0.22f, 0.11f, distance), 0.8f * Ramp(0.42f, 0.06f, distance));
 }
 
 }  // namespace
