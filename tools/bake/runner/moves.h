@@ -29,8 +29,4 @@ inline constexpr float TouchdownFrame = 23;  // of the entrance
 Pose Enter(float frame);
 Pose Celebrate(float frame);  // at its height at 8
 
-// Eases through the keys while the scarf's tip trails `lag` frames behind its knot, and `ripples`
-// ripples run down it between the first key and the last.
-Pose Perform(const std::vector<Key>& keys, float frame, int ripples, float lag = 1.5f);
-
 }  // namespace tarn::bake::moves

@@ -26,8 +26,6 @@ float SlopeAt(const std::vector<Key>& keys, std::size_t index, std::size_t chann
   return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 
-}  // namespace
-
 Pose PoseAt(const std::vector<Key>& keys, float frame) {
   if (frame <= keys.front().Frame) return keys.front().Held;
   if (frame >= keys.back().Frame) return keys.back().Held;
@@ -45,6 +43,19 @@ Pose PoseAt(const std::vector<Key>& keys, float frame) {
                      span * t * (1 - t) * drift;
   }
   return std::bit_cast<Pose>(eased);
+}
+
+}  // namespace
+
+Pose Perform(const std::vector<Key>& keys, float frame, int ripples, float lag) {
+  const float first = keys.front().Frame;
+  const float last = keys.back().Frame;
+  Pose pose = PoseAt(keys, frame);
+  // The tip catches up towards the end, so that the next clip finds it in place.
+  const Pose earlier = PoseAt(keys, frame - Clamp(last - frame, 0, lag));
+  pose.ScarfCurl = earlier.Scarf + earlier.Spin - pose.Scarf - pose.Spin;
+  pose.Ripple = TwoPi * ripples * (frame - first) / (last - first);
+  return pose;
 }
 
 float FirstBoneAngle(Vector2 target, float firstLength, float secondLength, float side) {

@@ -59,7 +59,8 @@ struct Key {
 };
 
 // Flows through the keys without overshooting, and eases wherever a value turns back or rests.
-Pose PoseAt(const std::vector<Key>& keys, float frame);
+// The scarf's tip trails `lag` frames behind its knot, and `ripples` ripples run down it in all.
+Pose Perform(const std::vector<Key>& keys, float frame, int ripples, float lag = 1.5f);
 
 // The angle from straight down, forward, of the first of two bones that reach for a point with the
 // joint between them pushed forward (side 1) or backward (side -1). Too far a point straightens
