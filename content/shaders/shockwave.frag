@@ -3,13 +3,13 @@
 precision highp float;
 
 const vec2 Aspect = vec2(1.0, 768.0 / 1280.0);  // lengths below are in screen widths
-const float HalfWidth = 0.05;
 const float Bend = 0.05;  // scales how far the ring displaces the picture
 
 uniform sampler2D Picture;
 uniform float CentreX;  // as fractions of the screen
 uniform float CentreY;
 uniform float Radius;
+uniform float HalfWidth;
 uniform float Strength;
 
 in vec2 TexCoord;

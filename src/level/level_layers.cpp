@@ -2,30 +2,43 @@
 
 #include "kit/particles/particle_renderer.h"
 #include "level/camera.h"
+#include "shell/art/tile_art.h"
 #include "shell/asset_loader.h"
 
 namespace tarn {
 namespace {
 
-void DrawGrid(const TileGrid& grid, Vector2 camera, const Texture2D& sheet,
-              SpriteEffects ceilingFlip, SpriteBatch& batch) {
-  const Rectangle cells = VisibleCells(camera, grid);
+template <typename Visit>
+void ForEachVisibleCell(const Level& level, Visit visit) {
+  const Rectangle cells = VisibleCells(level.CameraPosition, level.Grid);
   for (int row = cells.Top(); row < cells.Bottom(); ++row) {
     for (int column = cells.Left(); column < cells.Right(); ++column) {
-      const Tile& tile = grid.At(column, row);
-      if (tile.IsBlankCell) continue;
-      batch.Draw(
-          sheet, Vector2(column, row) * Tile::PixelSize,
-          {.Source = tile.Source, .Effects = tile.IsCeiling ? ceilingFlip : SpriteEffects::None});
+      visit(level.Grid.At(column, row), level.LayerGrid.At(column, row),
+            Vector2(column, row) * Tile::PixelSize);
     }
   }
+}
+
+void DrawWallCells(const Level& level, SpriteBatch& batch) {
+  ForEachVisibleCell(level, [&](const Tile& ground, const Tile& wall, Vector2 corner) {
+    const bool isHidden = ground.Source == TileArt::Solid;
+    if (wall.IsBlankCell || isHidden) return;
+    batch.Draw(AssetLoader::LayerSheet, corner, {.Source = wall.Source});
+  });
+}
+
+void DrawGroundCells(const Level& level, SpriteBatch& batch) {
+  ForEachVisibleCell(level, [&](const Tile& ground, const Tile&, Vector2 corner) {
+    if (ground.IsBlankCell) return;
+    const auto flip = ground.IsCeiling ? SpriteEffects::FlipVertically : SpriteEffects::None;
+    batch.Draw(AssetLoader::TileSheet, corner, {.Source = ground.Source, .Effects = flip});
+  });
 }
 
 }  // namespace
 
 void DrawBackWall(const Level& level, SpriteBatch& batch) {
-  DrawGrid(level.LayerGrid, level.CameraPosition, AssetLoader::LayerSheet, SpriteEffects::None,
-           batch);
+  DrawWallCells(level, batch);
   for (const DecorationTile& fitting : level.Entities.DecorationTiles) fitting.DrawBase(batch);
   for (const HangingChain& fan : level.Entities.ChainHazards) fan.DrawWheel(batch);
   level.GetPlayer().DrawLevelEffects(batch);
@@ -56,8 +69,7 @@ void DrawOverBlood(Level& level, const GameTime& time, SpriteBatch& batch) {
   const auto draw = [&](auto& entity) { entity.Draw(time, batch); };
 
   for (const LaserEmitter& laser : all.LaserEmitters) laser.DrawHitGlows(batch);
-  DrawGrid(level.Grid, level.CameraPosition, AssetLoader::TileSheet, SpriteEffects::FlipVertically,
-           batch);
+  DrawGroundCells(level, batch);
   ForEachIn(draw, all.ReverseConveyorBlocksA, all.ReverseConveyorBlocksC,
             all.ReverseConveyorBlocksB, all.ConveyorBlocksA, all.ConveyorBlocksC,
             all.ConveyorBlocksB);

@@ -20,12 +20,22 @@ constexpr Color DimColour = Color::FromFloats(0.6f, 0.6f, 0.6f);
 constexpr float ViewShadeScale = 10;
 constexpr Color ShadowColour = Color::FromFloats(0, 0, 0, 0.3f);
 constexpr Point ShadowOffset{8, 4};
-constexpr int OffsetViewShift = 32;      // px to the left
-constexpr float ShockwaveSpeed = 0.75f;  // screen widths per second
+constexpr int OffsetViewShift = 32;          // px to the left
+constexpr float ShockwaveSpeed = 0.75f;      // screen widths per second
+constexpr float ShockwaveHalfWidth = 0.05f;  // screen widths
 
 std::unique_ptr<RenderTarget> CreateBlurTarget(GraphicsDevice& device) {
   return device.CreateRenderTarget(GaussianBlur::TargetRectangle.Width,
                                    GaussianBlur::TargetRectangle.Height);
+}
+
+void MarkDrops(ScreenPatches& patches, const ParticleEffect& blood, const Matrix& camera) {
+  for (const Emitter& emitter : blood.Emitters) {
+    for (const ParticleRecord& drop : emitter.Particles()) {
+      if (!drop.Active || drop.Opacity <= 0) continue;
+      patches.MarkAround(Transformed(drop.Position, camera), drop.Scale / 2);
+    }
+  }
 }
 
 }  // namespace
@@ -44,10 +54,13 @@ LevelRenderer::LevelRenderer(ScreenDirector& director)
 
 void LevelRenderer::Draw(Level& level, std::span<const ParticleEffect> oldBlood,
                          const GameTime& time) {
-  const bool hasBlood = !oldBlood.empty() || level.LevelEffect.ActiveCount() > 0;
-  if (hasBlood) DrawBlood(level, oldBlood);
+  ScreenPatches bloodied;
+  for (const ParticleEffect& blood : oldBlood) MarkDrops(bloodied, blood, level.CameraTransform());
+  MarkDrops(bloodied, level.LevelEffect, level.CameraTransform());
+
+  if (!bloodied.IsEmpty()) DrawBlood(level, oldBlood);
   DrawShade(level);
-  DrawForeground(level, hasBlood, time);
+  DrawForeground(level, bloodied, time);
   const Texture2D& shadow =
       blur_.PerformBlur(*foregroundTarget_, batch_, *firstBlurTarget_, *secondBlurTarget_);
   ComposeFrame(level, shadow, time);
@@ -83,13 +96,16 @@ void LevelRenderer::DrawShade(const Level& level) {
   batch_.End();
 }
 
-void LevelRenderer::DrawForeground(Level& level, bool hasBlood, const GameTime& time) {
+void LevelRenderer::DrawForeground(Level& level, const ScreenPatches& bloodied,
+                                   const GameTime& time) {
   StartPass(*foregroundTarget_, Color::Transparent);
   batch_.Begin({.Transform = level.CameraTransform()});
   DrawBehindBlood(level, time, batch_);
   batch_.End();
 
-  if (hasBlood) Copy(*bloodTarget_, {.Shader = alphaTest_.get()});
+  batch_.Begin({.Sampler = SamplerState::PointClamp, .Shader = alphaTest_.get()});
+  bloodied.Draw(batch_, *bloodTarget_);
+  batch_.End();
 
   batch_.Begin({.Transform = level.CameraTransform()});
   DrawOverBlood(level, time, batch_);
@@ -142,12 +158,20 @@ void LevelRenderer::ShowFrame(const Shockwave& shockwave) {
   Copy(*frameTarget_, {.Blend = BlendState::Opaque, .Shader = &AssetLoader::GlitchEffect.Get()});
   if (!shockwave.IsActive) return;
 
+  const float radius = shockwave.Age * ShockwaveSpeed;
   Effect& shader = AssetLoader::ShockwaveEffect;
   shader.Set("CentreX", shockwave.Centre.x);
   shader.Set("CentreY", shockwave.Centre.y);
-  shader.Set("Radius", shockwave.Age * ShockwaveSpeed);
+  shader.Set("Radius", radius);
   shader.Set("Strength", Shockwave::Lifetime - shockwave.Age);
-  Copy(*frameTarget_, {.Shader = &shader});
+  shader.Set("HalfWidth", ShockwaveHalfWidth);
+
+  ScreenPatches ring;
+  ring.MarkRing(shockwave.Centre * Screen.Size(), (radius - ShockwaveHalfWidth) * Screen.Width,
+                (radius + ShockwaveHalfWidth) * Screen.Width);
+  batch_.Begin({.Shader = &shader});
+  ring.Draw(batch_, *frameTarget_);
+  batch_.End();
 }
 
 }  // namespace tarn

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "level/level.h"
+#include "level/screen_patches.h"
 #include "shell/effects/gaussian_blur.h"
 #include "shell/screens/screen_director.h"
 
@@ -28,7 +29,7 @@ class LevelRenderer {
 
   void DrawBlood(const Level& level, std::span<const ParticleEffect> oldBlood);
   void DrawShade(const Level& level);
-  void DrawForeground(Level& level, bool hasBlood, const GameTime& time);
+  void DrawForeground(Level& level, const ScreenPatches& bloodied, const GameTime& time);
   void ComposeFrame(Level& level, const Texture2D& shadow, const GameTime& time);
   void ShowFrame(const Shockwave& shockwave);
 

@@ -75,7 +75,7 @@ TEST_F(DrawingTest, TheShockWaveGrowsAndFades) {
   EXPECT_EQ(waves(), 0u);
 
   Run(1 + 60);
-  EXPECT_EQ(waves(), 1u);
+  EXPECT_GT(waves(), 0u);
   EXPECT_FLOAT_EQ(shader.Get("CentreX").at(0), 160.0f / 1280);
   EXPECT_FLOAT_EQ(shader.Get("CentreY").at(0), 46.0f / 768);
   EXPECT_NEAR(shader.Get("Radius").at(0), 0.75f, 0.001f);

@@ -99,13 +99,13 @@ void SpriteBatch::Add(const Texture2D& texture, Vector2 position, Vector2 size,
                          corner({0, size.y}, {low.x, high.y}), corner(size, high)}};
   if (IsOutside(quad, viewSize_)) return;
 
-  if (&texture != state_.Texture || quads_.size() == MaxWaitingQuads) Flush();
-  if (quads_.empty())
-    state_ = {&texture, settings_.Blend, SamplerState::PointClamp, settings_.Shader};
-  if (!IsOneToOne(quad, source.Size()) || settings_.Shader != nullptr) {
-    // Filtering changes nothing in a one-to-one copy, and a software renderer pays dearly for it.
-    state_.Sampler = settings_.Sampler;
-  }
+  // Filtering changes nothing in a one-to-one copy, and a software renderer pays dearly for it. A
+  // run of such copies is handed over before the first sprite that does need it.
+  const bool isPlainCopy = settings_.Shader == nullptr && IsOneToOne(quad, source.Size());
+  const SamplerState sampler = isPlainCopy ? SamplerState::PointClamp : settings_.Sampler;
+  const bool joinsRun = &texture == state_.Texture && (isPlainCopy || sampler == state_.Sampler);
+  if (!joinsRun || quads_.size() == MaxWaitingQuads) Flush();
+  if (quads_.empty()) state_ = {&texture, settings_.Blend, sampler, settings_.Shader};
   quads_.push_back(quad);
   if (settings_.Sort == SpriteSortMode::Immediate) Flush();
 }

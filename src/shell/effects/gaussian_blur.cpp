@@ -56,7 +56,6 @@ void GaussianBlur::RunPass(const Texture2D& source, SpriteBatch& batch, RenderTa
   Effect& effect = AssetLoader::BlurEffect;
   effect.SetArray("Offsets", offsets);
   device_.SetRenderTarget(&target);
-  device_.Clear(Color::Transparent);
 
   batch.Begin({.Blend = BlendState::Opaque, .Shader = &effect});
   batch.DrawStretched(source, TargetRectangle);

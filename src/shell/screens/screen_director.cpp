@@ -96,9 +96,9 @@ void ScreenDirector::Draw(const GameTime& time) {
   Graphics().SetRenderTarget(sceneTarget_.get());
   Overlay.Draw(*spriteBatch_);
 
+  // Blending premultiplied colours over black leaves them as they are, so a plain copy does.
   Graphics().SetRenderTarget(nullptr);
-  Graphics().Clear(Color::Black);
-  spriteBatch_->Begin();
+  spriteBatch_->Begin({.Blend = BlendState::Opaque});
   spriteBatch_->DrawStretched(*sceneTarget_, displayBounds_);
   spriteBatch_->End();
 }
