@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "bake/paint/palette.h"
 #include "shell/art/menu_assets.h"
 #include "shell/art/runner_assets.h"
 #include "shell/art/world_assets.h"
@@ -21,21 +20,26 @@ void Bakery::Add(std::string_view name, Job job) {
 }
 
 void Bakery::Paint(const Picture& picture, Painter painter) {
-  Add(picture.Name, [width = picture.Width, height = picture.Height,
-                     painter = std::move(painter)](const std::string& stem) {
+  const auto paint = [width = picture.Width, height = picture.Height,
+                      painter = std::move(painter)] {
     Canvas canvas(width, height);
     painter(canvas);
-    canvas.Save(stem + ".png");
-  });
+    return canvas;
+  };
+  Add(picture.Name, [paint](const std::string& stem) { paint().Save(stem + ".png"); });
+  pictures_.emplace(picture.Name, paint);
 }
 
-void Bakery::CoverSharedTextures() {
-  SharedTexture::ForEach([this](const Picture& picture) { StandIn(picture); });
+const Bakery::Source& Bakery::SourceOf(std::string_view name) const {
+  const auto picture = pictures_.find(name);
+  if (picture == pictures_.end()) throw std::logic_error(std::string(name) + " has no painter");
+  return picture->second;
 }
 
-void Bakery::StandIn(const Picture& picture) {
-  if (jobs_.contains(picture.Name)) return;
-  Paint(picture, [](Canvas& canvas) { canvas.Flood(palette::SteelLight.Faded(0.4f)); });
+Canvas Bakery::Painted(std::string_view name) const { return SourceOf(name)(); }
+
+void Bakery::RequireSharedTextures() const {
+  SharedTexture::ForEach([this](const Picture& picture) { SourceOf(picture.Name); });
 }
 
 void Bakery::Run(const std::filesystem::path& directory, std::string_view filter) const {

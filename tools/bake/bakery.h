@@ -22,15 +22,22 @@ class Bakery {
   void Add(std::string_view name, Job job);
   void Paint(const Picture& picture, Painter painter);
 
-  // Gives a stand-in to every shared texture that has no painter.
-  void CoverSharedTextures();
-  void StandIn(const Picture& picture);
+  // A fresh copy of another picture, for a job that shows it inside its own.
+  Canvas Painted(std::string_view name) const;
+
+  // Throws std::logic_error if a shared texture has no painter.
+  void RequireSharedTextures() const;
 
   // Runs the jobs whose names contain the filter, and passes on what a failed job threw.
   void Run(const std::filesystem::path& directory, std::string_view filter) const;
 
  private:
+  using Source = std::function<Canvas()>;
+
+  const Source& SourceOf(std::string_view name) const;
+
   std::map<std::string, Job, std::less<>> jobs_;
+  std::map<std::string, Source, std::less<>> pictures_;
 };
 
 }  // namespace tarn::bake

@@ -4,6 +4,7 @@
 
 #include "bake/bakery.h"
 #include "bake/runner/runner_art.h"
+#include "bake/menus/menu_art.h"
 #include "bake/screen/screen_art.h"
 #include "bake/sound/sounds.h"
 #include "bake/world/world_art.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     AddHud(bakery);
     AddWorldArt(bakery);
     AddRunnerArt(bakery);
-    bakery.CoverSharedTextures();
+    AddMenuArt(bakery);
+    bakery.RequireSharedTextures();
     bakery.Run(argv[1], argc == 3 ? argv[2] : "");
   } catch (const std::exception& error) {
     std::cerr << "tarn-bake: " << error.what() << '\n';

@@ -16,8 +16,8 @@ struct GalleryAssets {
   // ones on x 370, the right ones on x 910 and the bottom one on x 640.
   static inline SharedTexture GalleryPictureTextures[] = {
       SharedTexture{{"gallery/emblem", 124, 170}},           // (578, 296)
-      SharedTexture{{"gallery/blades", 240, 66}},            // (250, 296)
-      SharedTexture{{"gallery/guns", 242, 63}},              // (789, 299)
+      SharedTexture{{"gallery/blades", 240, 92}},            // (250, 296)
+      SharedTexture{{"gallery/guns", 242, 89}},              // (789, 299)
       SharedTexture{{"gallery/traps", 294, 92}},             // (223, 482)
       SharedTexture{{"gallery/hunters", 294, 92}},           // (763, 482)
       SharedTexture{{"gallery/carriers", 372, 92}},          // (454, 630)
@@ -29,7 +29,7 @@ struct GalleryAssets {
       // An upright divider, above the emblem at (631, 211) and below it at (631, 472).
       SharedTexture{{"gallery/divider_upright", 18, 79}},
       // A level divider, left of the emblem at (340, 366) and mirrored at (722, 366).
-      SharedTexture{{"gallery/divider_level", 218, 30}},
+      SharedTexture{{"gallery/divider_level", 218, 52}},
   };
 };
 

@@ -6,8 +6,8 @@
 namespace tarn {
 
 struct MainMenuAssets {
-  // The game's logo: centred, from y 90 down.
-  static inline SharedTexture MenuTitleTexture{{"main_menu/title", 600, 170}};
+  // The game's logo standing on the lake, and the runner leaping for it: centred, from y 90 down.
+  static inline SharedTexture MenuTitleTexture{{"main_menu/title", 960, 200}};
 
   // At (240, 280): a round hub as high as the picture, on a dark bar that runs the whole width at
   // y 76 to 144 of it. The rest stays clear, for the round buttons reach into its lower part. The

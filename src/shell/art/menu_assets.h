@@ -14,13 +14,16 @@
 
 namespace tarn {
 
+// For the window and the desktop entry.
+inline constexpr Picture ApplicationIcon{"icon", 256, 256};
+
 struct MenuAssets : MainMenuAssets,
                     PauseAssets,
                     WorldTableAssets,
                     ResultAssets,
                     GalleryAssets,
                     TutorialAssets {
-  // A pale, opaque wall behind every menu. Black text lies on it, centred, at y 160 to 190.
+  // The lake in section, behind every menu. Black text lies on its sky, centred, at y 160 to 190.
   static inline SharedTexture ScreenBackground{{"menu/background", 1280, 768}, LoadStage::Early};
 
   // The dial in the middle of the splash, loading and intro screens; it and all that lies on it
@@ -31,14 +34,14 @@ struct MenuAssets : MainMenuAssets,
   // The splash screen: the game's emblem on the dial, and its name centred from y 124 down.
   static inline SharedTexture SplashFirstTexture{{"menu/splash_emblem", 220, 220},
                                                  LoadStage::Early};
-  static inline SharedTexture SplashSecondTexture{{"menu/splash_name", 420, 72}, LoadStage::Early};
+  static inline SharedTexture SplashSecondTexture{{"menu/splash_name", 420, 80}, LoadStage::Early};
   // A sign for waiting. It stands still.
   static inline SharedTexture LoadingTexture{{"menu/loading", 160, 160}, LoadStage::Early};
   // Asks "Ready?" and says that a click or Enter starts.
   static inline SharedTexture IntroPromptTexture{{"menu/intro_prompt", 220, 160}};
-  static inline SharedTexture CountdownThreeTexture{{"menu/countdown_3", 200, 200}};
-  static inline SharedTexture CountdownTwoTexture{{"menu/countdown_2", 200, 200}};
-  static inline SharedTexture CountdownOneTexture{{"menu/countdown_1", 200, 200}};
+  static inline SharedTexture CountdownThreeTexture{{"menu/countdown_3", 280, 280}};
+  static inline SharedTexture CountdownTwoTexture{{"menu/countdown_2", 280, 280}};
+  static inline SharedTexture CountdownOneTexture{{"menu/countdown_1", 280, 280}};
 
   // The buttons of the bottom row, from y 625 down. Each fills its touch area. The screen draws a
   // pressed picture 4 px further right and down, so paint it lit and without a shadow.

@@ -14,13 +14,13 @@ struct ResultAssets {
   // a line of praise at y 402 to 426. Its top 50 px are free for a handle or rivets.
   static inline SharedTexture ResultPanelTexture{{"result/panel", 520, 440}};
 
-  // At (440, 216): the world's name over its scenery. The last 4 px of the width are for a shadow,
+  // At (400, 216): the world's name over its scenery. The last 4 px of the width stay clear,
   // which leaves the picture itself centred.
   static inline SharedTexture ResultWorldTextures[] = {
-      SharedTexture{{"result/world_1", 404, 106}},
-      SharedTexture{{"result/world_2", 404, 106}},
-      SharedTexture{{"result/world_3", 404, 106}},
-      SharedTexture{{"result/world_4", 404, 106}},
+      SharedTexture{{"result/world_1", 484, 106}},
+      SharedTexture{{"result/world_2", 484, 106}},
+      SharedTexture{{"result/world_3", 484, 106}},
+      SharedTexture{{"result/world_4", 484, 106}},
   };
 
   // "Your time": centred, from y 474 down, just above the time.
@@ -35,7 +35,7 @@ struct ResultAssets {
   static inline SharedTexture RateCaptionTexture{{"result/rate_caption", 200, 106}};
 
   // Afterwards: a counter at (110, 592), headed "Retries" in its top 38 px. The number is written
-  // in red, centred in a pale window at (30, 40, 152, 52) of the picture; an icon fits to its left.
+  // in red, centred in a pale window at (40, 40, 132, 52) of the picture; an icon fits to its left.
   static inline SharedTexture RetryLabelTexture{{"result/retries", 186, 104}};
 };
 

@@ -8,7 +8,7 @@ namespace tarn {
 
 struct TutorialAssets {
   // "How to play". The screen tilts it a little and centres it on (640, 93).
-  static inline SharedTexture TutorialBannerTexture{{"tutorial/banner", 520, 80}};
+  static inline SharedTexture TutorialBannerTexture{{"tutorial/banner", 520, 88}};
 
   // A small room, at (629, 144), drawn under the runner. Its floor is the top edge of the
   // rectangle (16, 375, 500, 64) of the picture, and its right wall the left edge of
@@ -18,16 +18,13 @@ struct TutorialAssets {
   // The panel behind each lesson's controller, at (138, 258), (140, 257) and (116, 258). The widths
   // centre them on x 362. The controller covers about y 16 to 220 of the middle 340 px, so any
   // words go below that, and on page 2 leave room for the finger (x 200 to 285).
-  static inline SharedTexture TutorialPage1PictureTexture{{"tutorial/page1", 448, 330}};  // run
-  static inline SharedTexture TutorialPage2PictureTexture{{"tutorial/page2", 444, 331}};  // jump
-  static inline SharedTexture TutorialPage3PictureTexture{{"tutorial/page3", 492, 330}};  // collect
+  static inline SharedTexture TutorialPage1PictureTexture{{"tutorial/page1", 448, 343}};  // run
+  static inline SharedTexture TutorialPage2PictureTexture{{"tutorial/page2", 444, 344}};  // jump
+  static inline SharedTexture TutorialPage3PictureTexture{{"tutorial/page3", 492, 343}};  // collect
 
-  // One line each, centred between the two buttons from y 647 down.
-  // "Run with the arrow keys, A and D, or the stick"
+  // One line each that names the keys, centred between the two buttons from y 647 down.
   static inline SharedTexture TutorialPage1CaptionTexture{{"tutorial/caption1", 720, 36}};
-  // "Jump with Space, a click, or the pad's A button"
   static inline SharedTexture TutorialPage2CaptionTexture{{"tutorial/caption2", 720, 36}};
-  // "Take every crystal to clear the level"
   static inline SharedTexture TutorialPage3CaptionTexture{{"tutorial/caption3", 720, 36}};
 
   // The controller. Its point (170, 126) lies on (362, 400) of the screen. The first shows left and

@@ -17,26 +17,25 @@ struct WorldTableAssets {
   // picture. Its top 40 px are free for a handle or rivets.
   static inline SharedTexture CardBackgroundTexture{{"table/card", 440, 436}};
 
-  // At (450, 203): the world's number and name over a strip of its scenery. The first four are
-  // Intake, Turbine Hall, Press Room and The Core; the others have a number and a shut gate.
+  // At (436, 203): the world's number and name over its hall, pale where the card's scene plays in
+  // front of it. The worlds that cannot be played have a shut gate.
   static inline SharedTexture WorldPictureTextures[] = {
-      SharedTexture{{"table/world_1", 380, 76}}, SharedTexture{{"table/world_2", 380, 76}},
-      SharedTexture{{"table/world_3", 380, 76}}, SharedTexture{{"table/world_4", 380, 76}},
-      SharedTexture{{"table/world_5", 380, 76}}, SharedTexture{{"table/world_6", 380, 76}},
-      SharedTexture{{"table/world_7", 380, 76}}, SharedTexture{{"table/world_8", 380, 76}},
+      SharedTexture{{"table/world_1", 408, 199}}, SharedTexture{{"table/world_2", 408, 199}},
+      SharedTexture{{"table/world_3", 408, 199}}, SharedTexture{{"table/world_4", 408, 199}},
+      SharedTexture{{"table/world_5", 408, 199}}, SharedTexture{{"table/world_6", 408, 199}},
+      SharedTexture{{"table/world_7", 408, 199}}, SharedTexture{{"table/world_8", 408, 199}},
   };
 
-  // At (450, 286): a pale window for the card's scene, in which the dark runner must stand out.
-  // Its floor starts at y 116 of the picture.
-  static inline SharedTexture CardInsetTexture{{"table/inset", 380, 126}};
+  // At (436, 286), under the world's picture: the floor of the card's scene, from y 116 down.
+  static inline SharedTexture CardInsetTexture{{"table/inset", 408, 132}};
   // A padlock on a barrier, in the middle of the window of a world that cannot be played.
-  static inline SharedTexture LockedCardTexture{{"table/locked", 300, 48}};
+  static inline SharedTexture LockedCardTexture{{"table/locked", 408, 56}};
   // The socket of a star, three in a row from y 434 down. The full star lies 1 px inside it.
   static inline SharedTexture EmptyStarTexture{{"table/star_empty", 88, 88}};
 
   // World 2: a saw blade that turns about its middle at (640, 349), between two like vents.
   static inline SharedTexture CardSpinnerTexture{{"table/spinner", 104, 104}};
-  static inline SharedTexture CardSpinnerSideTexture{{"table/spinner_side", 80, 80}};
+  static inline SharedTexture CardSpinnerSideTexture{{"table/spinner_side", 80, 93}};
 
   // World 3: a turret's mount and its barrel, both centred on (640, 342). The barrel is painted
   // pointing right from the picture's middle, and sweeps from side to side through straight down.

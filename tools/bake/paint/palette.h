@@ -44,4 +44,17 @@ inline constexpr Rgba Shallows = Hex(0xa6cade);
 inline constexpr Rgba Lake = Hex(0x12404f);
 inline constexpr Rgba Night = Hex(0x06141c);
 
+// The lake and its mountains at dawn, as the menus show them.
+inline constexpr Rgba Sky = Hex(0x86bcd2);
+inline constexpr Rgba Dawn = Hex(0xffedcc);
+inline constexpr Rgba Crag = Hex(0x3d7391);
+inline constexpr Rgba Water = Hex(0x2b93a3);
+inline constexpr Rgba Window = Hex(0xffc978);
+
+// The air of each world's illustration.
+inline constexpr Rgba IntakeAir = Hex(0x35b4d0);
+inline constexpr Rgba TurbineAir = Hex(0x4fbd8c);
+inline constexpr Rgba PressAir = Hex(0xe89a3c);
+inline constexpr Rgba CoreAir = Hex(0xc85a9c);
+
 }  // namespace tarn::bake::palette

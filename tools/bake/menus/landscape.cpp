@@ -1,0 +1,150 @@
+#include "bake/menus/landscape.h"
+
+#include "bake/paint/brushes.h"
+#include "bake/paint/noise.h"
+
+namespace tarn::bake {
+namespace {
+
+using namespace palette;
+
+constexpr float Bed = 768;  // px down the screen
+
+void LitWindow(Canvas& canvas, const Shape& pane) {
+  const auto [low, high] = pane.Bounds();
+  const Vector2 centre = (low + high) / 2.0f;
+  const float reach = glm::distance(low, high) * 1.3f;
+  canvas.Fill(
+      Circle(centre, reach),
+      Ink::Radial(centre, reach,
+                  {{0, Window.Faded(0.26f)}, {0.45f, Window.Faded(0.07f)}, {1, Window.Faded(0)}}));
+  canvas.Fill(pane, Ink::Vertical(low.y, high.y, Dawn, Mix(Window, GoldDeep, 0.3f)));
+}
+
+void Bubbles(Canvas& canvas, Vector2 source) {
+  Dice dice(Truncate(source.x));
+  for (float y = source.y; y > Waterline + 12; y -= dice.Roll(6, 20)) {
+    const float risen = source.y - y;
+    const Vector2 place(source.x + dice.Roll(-1, 1) * (3 + risen / 12), y);
+    canvas.Stroke(Circle(place, dice.Roll(1, 2.4f + risen / 90)), LakeLight.Faded(0.35f));
+  }
+}
+
+// It breaks the surface, and its jetty is where the runner leaps from.
+void PaintIntakeTower(Canvas& canvas) {
+  const Ink stone = Ink::Linear(
+      {0, 120}, {0, 600},
+      {{0, Mix(Night, Lake, 0.5f)}, {0.22f, Mix(Night, Lake, 0.6f)}, {0.24f, Lake}, {1, Night}});
+  const auto onAxis = canvas.At({96, 0});
+  Truss(canvas, {-100, 208}, {116, 208}, 12, Mix(Night, Lake, 0.5f));
+  canvas.Fill(Box(-100, 199, 220, 4), stone);
+  canvas.Fill(Polygon({{-32, 200},
+                       {32, 200},
+                       {38, 470},
+                       {66, 560},
+                       {66, Bed},
+                       {-66, Bed},
+                       {-66, 560},
+                       {-38, 470}}),
+              stone);
+  canvas.Fill(Polygon({{26, 216}, {32, 216}, {38, 470}, {31, 470}}), Water.Faded(0.3f));
+  for (const float y : {262.0f, 332.0f, 402.0f, 468.0f}) {
+    canvas.Fill(Box(-43, y, 86, 8, 2), stone);
+    canvas.Fill(Box(-42, y, 84, 1.5f), Water.Faded(0.6f));
+  }
+  canvas.Fill(Box(-28, 160, 56, 42), stone);
+  canvas.Fill(Polygon({{-38, 162}, {0, 136}, {38, 162}}), stone);
+  canvas.Stroke(Line({{0, 138}, {0, 112}}), stone, 2);
+  Lamp(canvas, Circle({0, 111}, 2.5f), Danger);
+  for (const float x : {-19.0f, -5.0f, 9.0f}) LitWindow(canvas, Arch(x, 170, 10, 18));
+  for (const float y : {301.0f, 371.0f, 439.0f}) {
+    LitWindow(canvas, Circle({0, y}, 10));
+    canvas.Stroke(Line({{-10, y}, {10, y}}).Add(Line({{0, y - 10}, {0, y + 10}})), stone, 2);
+  }
+}
+
+void PaintPowerhouse(Canvas& canvas) {
+  const Ink stone = Ink::Vertical(300, 600, Mix(Night, Lake, 0.75f), Night);
+  Turbine(canvas, {1215, 420}, 118, 14, Mix(Night, Lake, 0.9f));
+  canvas.Fill(Box(1086, 372, 20, 90), stone);
+  canvas.Fill(Box(1081, 366, 30, 9, 2), stone);
+  Bubbles(canvas, {1096, 360});
+  const Shape roof = Line({{1040, 470}, {1064, 446}, {1280, 446}});
+  canvas.Fill(Shape(roof).LineTo({1280, Bed}).LineTo({1010, Bed}).LineTo({1040, 560}).Close(),
+              stone);
+  canvas.Stroke(roof, Water.Faded(0.6f), 1.5f);
+  for (float x = 1074; x < 1280; x += 52) {
+    LitWindow(canvas, Arch(x, 476, 26, 62));
+    canvas.Fill(Box(x + 12, 476, 2, 62), stone);
+    for (const float y : {494.0f, 515.0f}) canvas.Fill(Box(x, y, 26, 2), stone);
+  }
+}
+
+}  // namespace
+
+Shape Arch(float x, float y, float width, float height) {
+  return Arc({x + width / 2, y + width / 2}, width / 2, Pi, TwoPi)
+      .LineTo({x + width, y + height})
+      .LineTo({x, y + height})
+      .Close();
+}
+
+void Truss(Canvas& canvas, Vector2 from, Vector2 to, float depth, Rgba colour) {
+  const float length = glm::distance(from, to);
+  const auto along = canvas.At(from, std::atan2(to.y - from.y, to.x - from.x));
+  const int bays = RoundToInt(length / depth);
+  Shape girder;
+  for (int bay = 0; bay <= bays; ++bay)
+    girder.LineTo({length * bay / bays, depth * (bay % 2 - 0.5f)});
+  canvas.Stroke(girder.Add(Box(0, -depth / 2, length, depth)), colour, 1 + depth / 12);
+}
+
+void Turbine(Canvas& canvas, Vector2 centre, float radius, int vanes, const Ink& ink) {
+  const Shape vane = Line({{0.2f, -0.04f}})
+                         .CurveTo({0.5f, -0.14f}, {0.7f, -0.06f}, {0.91f, 0.1f})
+                         .LineTo({0.87f, 0.29f})
+                         .CurveTo({0.65f, 0.04f}, {0.45f, -0.02f}, {0.2f, 0.04f})
+                         .Close()
+                         .Scaled(Vector2(radius));
+  for (int i = 0; i < vanes; ++i) canvas.Fill(vane.Turned(TwoPi * i / vanes).Moved(centre), ink);
+  canvas.Fill(Ring(centre, radius * 0.89f, radius), ink);
+  canvas.Fill(Ring(centre, radius * 0.09f, radius * 0.25f), ink);
+}
+
+void PaintFarStation(Canvas& canvas) {
+  const Rgba stone = Mix(Lake, Water, 0.04f);
+  constexpr Rectangle Halls[] = {{178, 500, 84, 200},  {282, 462, 34, 240}, {330, 548, 130, 150},
+                                 {500, 590, 110, 110}, {680, 580, 96, 120}, {812, 540, 110, 160},
+                                 {944, 470, 40, 230},  {990, 520, 70, 180}};
+  Truss(canvas, {130, 492}, {290, 492}, 12, stone);
+  Truss(canvas, {970, 500}, {1060, 500}, 12, stone);
+  canvas.Stroke(Line({{310, 520}, {380, 520}, {400, 540}, {400, 580}})
+                    .Add(Line({{950, 516}, {890, 516}, {870, 536}, {870, 580}})),
+                stone, 11);
+  Dice dice(4);
+  for (const Rectangle& hall : Halls) {
+    canvas.Fill(Arch(hall.X, hall.Y, hall.Width, hall.Height), stone);
+    canvas.Stroke(Line({Vector2(hall.Center().X, hall.Y), Vector2(hall.Center().X, hall.Y - 16)}),
+                  stone, 2);
+    for (float y = hall.Y + hall.Width / 3.0f + 8; y < 590; y += 18) {
+      for (float x = hall.X + 10; x < hall.Right() - 10; x += 11) {
+        if (dice.Roll(0, 1) < 0.36f) canvas.Fill(Box(x, y, 3, 6), Window.Faded(0.5f));
+      }
+    }
+  }
+  canvas.Flood(Ink::Vertical(540, 700, Night.Faded(0), Mix(Night, Lake, 0.25f)));
+}
+
+void PaintNearStation(Canvas& canvas) {
+  PaintIntakeTower(canvas);
+  PaintPowerhouse(canvas);
+  Bubbles(canvas, {168, 480});
+
+  // The penstock, along the bed from the one to the other.
+  canvas.Fill(Box(0, 728, 1280, 40), Ink::Vertical(728, 750, Mix(Night, Lake, 0.55f), Outline));
+  for (float x = 33; x < 1280; x += 120) {
+    canvas.Fill(Box(x, 722, 14, 50, 3), Ink::Vertical(722, 750, Mix(Night, Lake, 0.8f), Outline));
+  }
+}
+
+}  // namespace tarn::bake
