@@ -19,7 +19,8 @@ desktop::DesktopSettings Settings() {
           .Window = {.Title = "Tarn", .Size = Truncate(MainGame::ScreenBounds.Size())},
           .Art = {.TextFont = std::string(AssetLoader::MenuFont.Name),
                   .HeadingFont = std::string(AssetLoader::ResultFont.Name),
-                  .WhitePixel = std::string(AssetLoader::WhitePixel.Name)}};
+                  .WhitePixel = std::string(AssetLoader::WhitePixel.Name)},
+          .Icon = std::string(ApplicationIcon.Name)};
 }
 
 void Play() {

@@ -53,6 +53,7 @@ Platform DesktopPlatform::AsPlatform() {
 }
 
 void DesktopPlatform::RunFrames(Game& game) {
+  graphics_.Window().SetIcon(game.Content().RootDirectory / (settings_.Icon + ".png"));
   InputEvents inputEvents(input_, graphics_);
   Painter painter(graphics_, game.Content(), settings_.Art);
   for (;;) {

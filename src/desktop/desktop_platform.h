@@ -21,6 +21,7 @@ struct DesktopSettings {
   std::string Version;
   WindowSettings Window;
   OverlayArt Art;
+  std::string Icon;  // a picture of the content
 };
 
 class DesktopPlatform {

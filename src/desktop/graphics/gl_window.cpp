@@ -1,5 +1,6 @@
 #include "desktop/graphics/gl_window.h"
 
+#include <SDL_image.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -10,6 +11,7 @@
 #include "desktop/owned.h"
 #include "desktop/quiet_standard_error.h"
 #include "desktop/sdl.h"
+#include "kit/content/content_error.h"
 
 namespace desktop {
 namespace {
@@ -104,6 +106,12 @@ Point GlWindow::SizeInPixels() const {
   Point size;
   SDL_GL_GetDrawableSize(handles_->Window.get(), &size.X, &size.Y);
   return size;
+}
+
+void GlWindow::SetIcon(const std::filesystem::path& file) {
+  const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(file.c_str()));
+  if (!icon) throw ContentError(file, "is missing or not a picture");
+  SDL_SetWindowIcon(handles_->Window.get(), icon.get());
 }
 
 void GlWindow::ToggleFullscreen() {

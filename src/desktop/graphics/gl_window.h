@@ -1,6 +1,7 @@
 // A window with a current OpenGL ES 3 context. A process has one at a time.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ class GlWindow {
   // Pointers move in points; on a dense display a point is several pixels.
   Point SizeInPoints() const;
   Point SizeInPixels() const;
+
+  // Throws ContentError.
+  void SetIcon(const std::filesystem::path& file);
 
   void ToggleFullscreen();
   void Present();

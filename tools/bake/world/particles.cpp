@@ -17,9 +17,19 @@ Painter Particle(float (*opacity)(Vector2)) {
   };
 }
 
+// Four rays that taper from that half width to a point at that length.
+float Rays(Vector2 place, float length, float halfWidth) {
+  const float along = std::max(std::abs(place.x), std::abs(place.y));
+  const float across = std::min(std::abs(place.x), std::abs(place.y));
+  const float edge = halfWidth * std::pow(std::max(1 - along / length, 0.0f), 2.0f);
+  return Ramp(edge + 0.02f, edge - 0.02f, across);
+}
+
+// A glint rather than a soft ball, which would look like a stain under the level's shading.
 float GlowOpacity(Vector2 place) {
-  const float distance = glm::length(place);
-  return 0.7f * Ramp(0.42f, 0.15f, distance) + 0.5f * std::pow(Ramp(1, 0, distance), 1.5f);
+  const Vector2 turned = Vector2(place.x + place.y, place.x - place.y) / std::sqrt(2.0f);
+  const float halo = 0.3f * std::pow(Ramp(0.8f, 0, glm::length(place)), 2.0f);
+  return std::max({Rays(place, 1, 0.24f), Rays(turned, 0.6f, 0.16f), halo});
 }
 
 float SparkOpacity(Vector2 place) {
