@@ -124,9 +124,13 @@ TEST_F(InputTest, KeysAndSticksTilt) {
 
 TEST_F(InputTest, EscapeAndBAreTheBackButton) {
   Input.SetKey(Keys::Escape, true);
-  Input.SetButton(2, Buttons::B, true);
   Step();
   EXPECT_TRUE(SeesBack());
+
+  Input.SetKey(Keys::Escape, false);
+  Input.SetButton(2, Buttons::B, true);
+  Step();
+  EXPECT_TRUE(SeesBack()) << "whichever slot the pad is in";
   EXPECT_TRUE(Input.GamePad(PlayerIndex::Two).IsButtonUp(Buttons::Back));
   EXPECT_TRUE(Input.GamePad(PlayerIndex::Three).IsButtonDown(Buttons::Back));
 }

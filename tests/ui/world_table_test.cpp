@@ -120,7 +120,13 @@ TEST_F(WorldTable, BackAndHelp) {
 
 TEST_F(WorldTable, TheFourthCardSparklesOnlyWhileItRestsInTheMiddle) {
   OpenOnPage(3);
-  EXPECT_TRUE(Look().Shows(AssetLoader::ParticleTextureB));
+  Frame frame = Look();
+  EXPECT_TRUE(frame.Shows(AssetLoader::ParticleTextureB));
+  const auto firstLaser = std::ranges::find(frame.Sprites, &AssetLoader::CardEmitterTexture.Get(),
+                                            &Frame::Sprite::Texture);
+  frame.Sprites.erase(frame.Sprites.begin(), firstLaser);
+  EXPECT_FALSE(frame.Shows(AssetLoader::ParticleTextureB)) << "they lie under both lasers";
+
   Swipe(100, /*restsFirst=*/false);
   EXPECT_FALSE(Look().Shows(AssetLoader::ParticleTextureB));
   RunFor(500ms);

@@ -30,7 +30,7 @@ Image LoadPng(const std::filesystem::path& file) {
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
   if (!stream) throw ContentError(file, "cannot be read");
   const Surface decoded(IMG_LoadPNG_RW(stream.get()));
-  if (!decoded) throw ContentError(file, "is not a sound PNG picture");
+  if (!decoded) throw ContentError(file, "is not a valid PNG picture");
 
   Image image(decoded->w, decoded->h);
   SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);

@@ -96,8 +96,11 @@ GamePadState DesktopInput::GamePad(PlayerIndex player) const {
   const auto index = static_cast<std::size_t>(player);
   GamePadState pad = shown_.Pads[index];
   pad.IsConnected = controls_.Pads[index].IsConnected;
-  const bool escapes = player == PlayerIndex::One && shown_.Keyboard.IsKeyDown(Keys::Escape);
-  if (escapes || pad.IsButtonDown(Buttons::B)) pad.Down = pad.Down | Buttons::Back;
+
+  // Every pad steers and presses for the first player, so every pad goes back for them too.
+  const bool goesBack =
+      player == PlayerIndex::One ? shown_.Holds(Command::Back) : pad.IsButtonDown(Buttons::B);
+  if (goesBack) pad.Down = pad.Down | Buttons::Back;
   return pad;
 }
 

@@ -31,7 +31,7 @@ LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
   try {
     record_ = PlayerRecord::Parse(storage_.Read(RecordFile).value_or(""));
   } catch (const StorageError& error) {
-    maySave_ = false;  // it would replace a record that may be sound
+    maySave_ = false;  // it would replace a record that may be intact
     Log(LogLevel::Warning, std::string("cannot read the player's record: ") + error.what());
   }
 }

@@ -92,8 +92,7 @@ void ScreenDirector::Draw(const GameTime& time) {
     if (screen->Phase != ScreenPhase::Hidden) screen->Draw(time);
   }
 
-  // A screen may have left a target of its own set.
-  Graphics().SetRenderTarget(sceneTarget_.get());
+  // Into whichever target the last screen left set, which is to bring it into the scene.
   Overlay.Draw(*spriteBatch_);
 
   // Blending premultiplied colours over black leaves them as they are, so a plain copy does.

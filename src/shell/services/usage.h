@@ -8,9 +8,6 @@
 
 namespace tarn {
 
-// Both the menus and the pause panel lead there.
-inline constexpr std::string_view WorldTableViewName = "World table";
-
 void SendScreenView(std::string_view name);
 
 // Dispatches it at once.

@@ -25,14 +25,11 @@ void TouchButtonGroup::HandleInput(const TouchCollection& touches, bool isListen
   }
   if (!isListening || touches.empty()) return;
 
-  using enum TouchLocationState;
   const TouchLocation& touch = touches[0];
-  const bool wasDown = lastTouchState_ == Pressed || lastTouchState_ == Moved;
-  const bool isLifted = wasDown && touch.State == Released;
+  const bool isLifted = lift_.Follow(touch);
   for (TouchButton* button : buttons_) {
     if (button->IsEnabled) button->Follow(Truncate(touch.Position), isLifted);
   }
-  lastTouchState_ = touch.State;
 }
 
 TouchTargets TouchButtonGroup::Targets(TouchTargets targets) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/input/input_snapshot.h"
+#include "shell/input/touch_input.h"
 
 namespace tarn {
 
@@ -49,7 +50,7 @@ class TouchButtonGroup {
 
  private:
   std::vector<TouchButton*> buttons_;
-  TouchLocationState lastTouchState_ = TouchLocationState::Invalid;
+  TouchInput::LiftDetector lift_;
 };
 
 // For an area that answers to a tap gesture alone, and so not to the end of a drag.

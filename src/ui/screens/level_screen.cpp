@@ -5,9 +5,9 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/data/game_data.h"
 #include "shell/screens/screen_director.h"
-#include "shell/services/usage.h"
 #include "shell/worlds.h"
 #include "ui/screens/screen_flow.h"
+#include "ui/screens/view_names.h"
 #include "ui/screens/world_result_screen.h"
 
 namespace tarn {
@@ -106,7 +106,11 @@ void LevelScreen::HandleTap(Point position) {
     AudioManager::PlayRetrySound();
     RetryLevel();
   } else if (PauseButtonRect.Contains(position) && !pauseMenu_.IsCalibrating()) {
-    GameData::IsPlaying ? Pause() : Resume();
+    if (GameData::IsPlaying) {
+      Pause();
+    } else {
+      Resume();
+    }
   }
 }
 

@@ -2,24 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "kit/graphics/sprite_batch.h"
 #include "shell/asset_loader.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_switches.h"
 #include "shell/data/game_data.h"
-#include "shell/services/usage.h"
+#include "ui/screens/view_names.h"
 
 namespace tarn {
 namespace {
 
 using namespace PauseLayout;
 using Art = AssetLoader;
-
-constexpr std::string_view PauseMenuViewName = "Pause";
-constexpr std::string_view SensitivityPageViewName = "Pause: sensitivity";
-constexpr std::string_view CalibrationPageViewName = "Pause: calibration";
 
 constexpr TimeSpan PageDelay = 250ms;
 constexpr int RevealSpeed = 5;  // px per whole millisecond
@@ -138,11 +133,7 @@ PauseMenuPanel::Request PauseMenuPanel::HandleTouches(const TouchCollection& tou
   if (!TakesTouches()) return Request::None;
 
   for (const TouchLocation& touch : touches) {
-    const TouchLocationState last = std::exchange(lastTouchState_, touch.State);
-    const bool isLifted =
-        touch.State == TouchLocationState::Released &&
-        (last == TouchLocationState::Pressed || last == TouchLocationState::Moved);
-
+    const bool isLifted = lift_.Follow(touch);
     pressed_.reset();
     for (const Button& button : ButtonsOf(page_)) {
       if (button.TouchArea().Contains(Truncate(touch.Position))) pressed_ = button.Does;
@@ -251,8 +242,7 @@ void PauseMenuPanel::DrawCalibrating(const GameTime& time, SpriteBatch& batch) {
              {.Rotation = spinnerAngle_, .Origin = spinner.Bounds().Center().ToVector()});
 }
 
-// Only the uncovered columns show, each in its final place: the page is wiped in, it does not
-// slide.
+// Only the uncovered columns show, each in its final place: a page is wiped in, not slid in.
 void PauseMenuPanel::DrawLayer(SpriteBatch& batch, const Texture2D& layer, Point at,
                                Color tint) const {
   const Rectangle source{Width - revealWidth_, 0, revealWidth_, layer.Height()};

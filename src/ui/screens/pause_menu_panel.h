@@ -7,6 +7,7 @@
 
 #include "kit/input/input_device.h"
 #include "shell/input/tilt_sensor.h"
+#include "shell/input/touch_input.h"
 #include "shell/prelude.h"
 
 namespace tarn {
@@ -81,7 +82,7 @@ class PauseMenuPanel {
   TimeSpan revealDelay_ = OpeningDelay;
   int revealWidth_ = 0;  // px uncovered, from the right edge
   std::optional<Action> pressed_;
-  TouchLocationState lastTouchState_ = TouchLocationState::Invalid;
+  TouchInput::LiftDetector lift_;
   int sensitivityDraft_;
   TimeSpan calibrationTime_{};
   float spinnerAngle_ = 0;

@@ -2,8 +2,8 @@
 
 #include "kit/particles/particle_renderer.h"
 #include "shell/data/game_data.h"
-#include "shell/services/usage.h"
 #include "ui/screens/screen_flow.h"
+#include "ui/screens/view_names.h"
 
 namespace tarn {
 namespace {
@@ -84,10 +84,12 @@ void TutorialScreen::TurnAndRestart(int direction) {
 void TutorialScreen::Finish() {
   const bool isFirstVisit = std::exchange(GameData::ShowIntro, false);
   if (isFirstVisit) GameData::SaveSettings();
-  if (!isFirstVisit || fromHelp_) return ReturnToWorldTable();
-
-  GameData::AnimateOutsidePlay = false;
-  StartWorld(*this, 0);
+  if (isFirstVisit && !fromHelp_) {
+    GameData::AnimateOutsidePlay = false;
+    StartWorld(*this, 0);
+  } else {
+    ReturnToWorldTable();
+  }
 }
 
 void TutorialScreen::ReturnToWorldTable() {

@@ -109,7 +109,9 @@ void WorldCardPanel::AddEmitterScene(const ParticleEffect& sparkles) {
   AddPicture(ActorAnimation(RunnerClips::World4Demonstration), Vector2(640, 402));
   const SpriteAnimation emitter(AssetLoader::CardEmitterTexture, 1.0f / 15, /*isLooping=*/true, 2,
                                 Page3ClipName);
-  for (const int x : {544, 736}) AddPicture(emitter, Vector2(x, 404), sparkles);
+  // The effect holds the sparkles of both beams, so it is drawn once, under the two of them.
+  AddPicture(emitter, Vector2(544, 404), sparkles);
+  AddPicture(emitter, Vector2(736, 404));
 }
 
 }  // namespace tarn

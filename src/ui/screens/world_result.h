@@ -22,7 +22,7 @@ WorldResult RecordWorldEnd(int world, TimeSpan time, int retryCount);
 // Record or not, if the world has a leaderboard and a player is signed in.
 void ReportScore(GamerServices& gamer, const WorldResult& result);
 
-// A line of praise; empty without stars.
+// The time to beat for the next star, or praise for all three; empty without stars.
 std::string_view RatingText(const WorldResult& result);
 
 }  // namespace tarn
