@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "enemies/enemy_sprites.h"
 #include "shell/art/enemy_art.h"
 #include "shell/asset_loader.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/geometry/rectangle_math.h"
 #include "stage/aiming.h"
-#include "stage/cells.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 
@@ -73,9 +73,6 @@ constexpr ChargerDesign Large{
     .TimedExtendsShake = true,
 };
 
-bool StopsDrop(TileKind kind) { return kind == TileKind::Solid || kind == TileKind::OneWay; }
-bool StopsRise(TileKind kind) { return StopsDrop(kind) || kind == TileKind::Marker; }
-
 }  // namespace
 
 SmallCharger::SmallCharger(Stage& stage, Vector2 position)
@@ -95,26 +92,22 @@ ChargerEnemy::ChargerEnemy(Stage& stage, Vector2 position, const ChargerDesign& 
       timer_(timed ? design.FirstTimedWait : PauseTime) {}
 
 void ChargerEnemy::SetDirection(int direction) {
-  if (direction != Direction())
-    phase_ = direction < 0 ? ChargerPhase::Rising : ChargerPhase::Waiting;
+  if (direction == Direction()) return;
+  phase_ = direction < 0 ? ChargerPhase::Rising : ChargerPhase::Waiting;
 }
 
 Rectangle ChargerEnemy::BodyRectangle() const {
-  const Rectangle& body = design_.Bodies.front();
-  return AtPosition({-body.Width / 2, -body.Height / 2, body.Width, body.Height});
+  return RoundedAround(position_, FromCentre(design_.Bodies.front()));
 }
 
-Rectangle ChargerEnemy::ContactRectangle() const { return AtPosition(design_.Contact); }
+Rectangle ChargerEnemy::ContactRectangle() const {
+  return RoundedAround(position_, design_.Contact);
+}
 
 Rectangle ChargerEnemy::DetectionRectangle() const {
   Rectangle area = BodyRectangle().Inflated(design_.DetectionMargin, 0);
   area.Height = DetectionHeight;
   return area;
-}
-
-Rectangle ChargerEnemy::AtPosition(Rectangle local) const {
-  const Vector2 corner = position_ + local.Location().ToVector();
-  return {RoundToInt(corner.x), RoundToInt(corner.y), local.Width, local.Height};
 }
 
 void ChargerEnemy::Update(const GameTime& time) {
@@ -133,12 +126,12 @@ void ChargerEnemy::Update(const GameTime& time) {
   if (phase_ == ChargerPhase::Waiting) Wait(time);
   if (phase_ == ChargerPhase::Dropping) {
     Move(design_.DropSpeed, time);
-    if (StopsDrop(tileAhead())) Land();
+    if (IsBlockOrLedge(tileAhead())) Land();
   }
   if (phase_ == ChargerPhase::Resting && CountDown(time)) phase_ = ChargerPhase::Rising;
   if (phase_ == ChargerPhase::Rising) {
     Move(-RiseSpeed, time);
-    if (StopsRise(tileAhead())) Stop(ChargerPhase::Waiting);
+    if (EndsPatrol(tileAhead())) Stop(ChargerPhase::Waiting);
   }
   PushOutOfTiles(body);
 }
@@ -181,16 +174,13 @@ void ChargerEnemy::Land() {
 }
 
 void ChargerEnemy::PushOutOfTiles(Rectangle body) {
-  const Rectangle cells = CellsUnder(body);
-  for (int row = cells.Top(); row < cells.Bottom(); ++row) {
-    for (int column = cells.Left(); column < cells.Right(); ++column) {
-      if (stage_.GetTileKind(column, row) == TileKind::Open) continue;
-      const Vector2 depth = RectangleMath::OverlapDepth(body, Stage::GetTileBounds(column, row));
-      if (depth == Vector2{}) continue;
-      position_.y += depth.y;
-      body = BodyRectangle();
-    }
-  }
+  ForEachCellUnder(body, [&](int column, int row) {
+    if (stage_.GetTileKind(column, row) == TileKind::Open) return;
+    const Vector2 depth = RectangleMath::OverlapDepth(body, Stage::GetTileBounds(column, row));
+    if (depth == Vector2{}) return;
+    position_.y += depth.y;
+    body = BodyRectangle();
+  });
 }
 
 void ChargerEnemy::Draw(const GameTime&, SpriteBatch& batch) const {

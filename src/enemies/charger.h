@@ -35,7 +35,6 @@ class ChargerEnemy {
   ChargerEnemy(Stage& stage, Vector2 position, const ChargerDesign& design, bool timed);
 
  private:
-  Rectangle AtPosition(Rectangle local) const;
   bool CountDown(const GameTime& time);
   void Wait(const GameTime& time);
   void Move(float speed, const GameTime& time);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "enemies/enemy_sprites.h"
 #include "kit/content/content_manager.h"
 #include "kit/particles/particle_renderer.h"
 #include "shell/art/enemy_art.h"
 #include "shell/main_game.h"
-#include "stage/cells.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -25,9 +25,7 @@ constexpr TimeSpan ImpactBurstUntil = 300ms;
 
 }  // namespace
 
-Rectangle Projectile::Bounds() const {
-  return EnemyArt::Shot.Bounds().Moved(Truncate(Position.x), Truncate(Position.y));
-}
+Rectangle Projectile::Bounds() const { return TruncatedAround(Position, EnemyArt::Shot.Bounds()); }
 
 Gun::Gun(Stage& stage, const GunDesign& design)
     : MuzzleEffect(MakeMuzzleEffect(design.Muzzle)),
@@ -85,14 +83,12 @@ bool Gun::Fly(Projectile& shot, const GameTime& time) {
 
 bool Gun::IsInWall(const Projectile& shot) const {
   const Point centre = shot.Bounds().Center();
-  const Rectangle cells =
-      CellsUnder(Rectangle{centre.X, centre.Y}.Inflated(WallProbeReach, WallProbeReach));
-  for (int row = cells.Top(); row < cells.Bottom(); ++row) {
-    for (int column = cells.Left(); column < cells.Right(); ++column) {
-      if (stage_.GetTileKind(column, row) == TileKind::Solid) return true;
-    }
-  }
-  return false;
+  const Rectangle probe = Rectangle{centre.X, centre.Y}.Inflated(WallProbeReach, WallProbeReach);
+  bool isInWall = false;
+  ForEachCellUnder(probe, [&](int column, int row) {
+    isInWall |= stage_.GetTileKind(column, row) == TileKind::Solid;
+  });
+  return isInWall;
 }
 
 void Gun::Explode(Projectile& shot, Vector2 offset) {
@@ -102,11 +98,7 @@ void Gun::Explode(Projectile& shot, Vector2 offset) {
 }
 
 void Gun::TriggerInView(ParticleEffect& effect, Vector2 point) const {
-  const Vector2 first = stage_.CameraPosition;
-  const Vector2 last = first + MainGame::ScreenBounds.Size();
-  if (point.x >= first.x && point.x <= last.x && point.y >= first.y && point.y <= last.y) {
-    effect.Trigger(point);
-  }
+  if (IsInView(stage_, point, MainGame::ScreenBounds.Size())) effect.Trigger(point);
 }
 
 void Gun::UpdateParticles(const GameTime& time) {

@@ -1,9 +1,10 @@
 #include "enemies/shooter.h"
 
-#include "enemies/enemy_sprites.h"
 #include "kit/content/content_manager.h"
 #include "shell/art/enemy_art.h"
 #include "stage/aiming.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 
@@ -63,10 +64,6 @@ constexpr float StartDelay = 3;         // s
 constexpr float BodyTurnSpeed = 0.05f;  // radians per update
 constexpr float BarrelLength = 38;      // px
 
-Rectangle PlacedAt(const Picture& picture, Vector2 topLeft) {
-  return picture.Bounds().Moved(RoundToInt(topLeft.x), RoundToInt(topLeft.y));
-}
-
 }  // namespace
 
 ShooterEnemy::ShooterEnemy(Stage& stage, Vector2 position, FireDirection direction)
@@ -80,8 +77,7 @@ ShooterEnemy::ShooterEnemy(Stage& stage, Vector2 position, FireDirection directi
 }
 
 Rectangle ShooterEnemy::BoundingRectangle() const {
-  const Picture& body = design_.Pictures.Idle;
-  return PlacedAt(body, position_ - Vector2(body.Width / 2.0f, body.Height));
+  return RoundedAround(position_, FromBottomCentre(design_.Pictures.Idle.Bounds()));
 }
 
 void ShooterEnemy::Update(const GameTime& time) {
@@ -112,8 +108,7 @@ AimingShooter::AimingShooter(Stage& stage, Vector2 position)
       startDelay_(StartDelay) {}
 
 Rectangle AimingShooter::BoundingRectangle() const {
-  const Picture& gun = EnemyArt::AimingGun.Idle;
-  return PlacedAt(gun, position_ - gun.Bounds().Center().ToVector());
+  return RoundedAround(position_, FromCentre(EnemyArt::AimingGun.Idle.Bounds()));
 }
 
 void AimingShooter::Update(const GameTime& time) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "enemies/enemy_sprites.h"
 #include "shell/art/enemy_art.h"
 #include "shell/asset_loader.h"
-#include "stage/cells.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -27,7 +27,7 @@ SpinningPatroller::SpinningPatroller(Stage& stage, Vector2 position, bool starts
       facingOffset_(startsRight ? FacingTravel : 0) {}
 
 Rectangle SpinningPatroller::BoundingRectangle() const {
-  return Contact.Moved(Truncate(position_.x), Truncate(position_.y));
+  return TruncatedAround(position_, Contact);
 }
 
 void SpinningPatroller::Update(const GameTime& time) {

@@ -1,9 +1,9 @@
 #include "enemies/tracking_turret.h"
 
-#include "enemies/enemy_sprites.h"
 #include "shell/art/enemy_art.h"
 #include "shell/asset_loader.h"
 #include "stage/aiming.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 

@@ -1,9 +1,9 @@
 #include "enemies/wall_crawler.h"
 
-#include "enemies/enemy_sprites.h"
 #include "shell/art/enemy_art.h"
 #include "shell/asset_loader.h"
-#include "stage/cells.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -43,9 +43,7 @@ WallCrawler::WallCrawler(Stage& stage, Vector2 position, bool clockwise)
       isClockwise_(clockwise),
       travelDirection_(clockwise ? CrawlDirection::Right : CrawlDirection::Left) {}
 
-Rectangle WallCrawler::BoundingRectangle() const {
-  return Contact.Moved(Truncate(position_.x), Truncate(position_.y));
-}
+Rectangle WallCrawler::BoundingRectangle() const { return TruncatedAround(position_, Contact); }
 
 void WallCrawler::Update(const GameTime& time) {
   if (!IsActive) return;
@@ -61,8 +59,7 @@ void WallCrawler::Update(const GameTime& time) {
 
 bool WallCrawler::HasReachedCorner(Vector2 ahead, Vector2 inward) const {
   const auto tileAt = [&](float distanceAhead) {
-    const Point cell = CellAt(position_ + inward * ProbeInward + ahead * distanceAhead);
-    return stage_.GetTileKind(cell.X, cell.Y);
+    return TileKindAt(stage_, position_ + inward * ProbeInward + ahead * distanceAhead);
   };
   const bool isRoundingEnd = ahead.x == 0;
   if (isRoundingEnd) return tileAt(-ProbeBehindAtEnd) == TileKind::OneWay;

@@ -10,9 +10,9 @@ namespace {
 constexpr float AnchorHeight = 24;
 constexpr Vector2 AnchorOffset{0, -37};  // from the centre of the cell below it
 constexpr Vector2 LinkSize{6, 8};
-constexpr float FirstLinkDrop = 13;    // below the anchor's centre
-constexpr Vector2 LinkTop{0, -3};      // where a link hangs from the one above
-constexpr Vector2 LinkHook{0, -1};     // where a load hangs from it
+constexpr float FirstLinkDrop = 13;  // below the anchor's centre
+constexpr Vector2 LinkTop{0, -3};    // where a link hangs from the one above
+constexpr Vector2 LinkHook{0, -1};   // where a load hangs from it
 
 physics::BodyDef Swinging(Vector2 position, Vector2 size, ChainRig::Material material) {
   return {.Shape = physics::Box{ToSimulation(size)},
@@ -73,7 +73,9 @@ void ChainRig::Fasten(physics::Body& load, float height, physics::Body& link, fl
 void ChainRig::DrawLinks(SpriteBatch& batch) const {
   for (const physics::Body* link : links_) {
     batch.Draw(AssetLoader::ObjectSheet, ToDisplay(link->Position()),
-               {.Source = FixtureArt::Link, .Rotation = link->Rotation(), .Origin = FixtureArt::LinkOrigin});
+               {.Source = FixtureArt::Link,
+                .Rotation = link->Rotation(),
+                .Origin = FixtureArt::LinkOrigin});
   }
 }
 

@@ -1,14 +1,14 @@
 #include "hazards/conveyor_block.h"
 
-#include "hazards/placement.h"
 #include "shell/art/platform_art.h"
 #include "shell/asset_loader.h"
+#include "stage/placement.h"
 
 namespace tarn {
 namespace {
 
-constexpr float Speed = 300;             // px/s
-constexpr float FrameTime = 1.0f / 60;   // s
+constexpr float Speed = 300;                        // px/s
+constexpr float FrameTime = 1.0f / 60;              // s
 constexpr Rectangle LocalBounds{-32, -24, 63, 48};  // px from the cell's centre
 
 // Each new contact speeds a ragdoll part up along the belt, in simulation units per second.
@@ -29,7 +29,8 @@ ConveyorBlock::ConveyorBlock(Stage& stage, Vector2 bottomCentre, ConveyorKey key
       key_(key),
       direction_(direction),
       position_(bottomCentre - Vector2(0, Tile::Height / 2)),
-  animation_(MakeStrip(AssetLoader::TileSheet, FirstFrames.at(static_cast<int>(key)), PlatformArt::BeltFrameCount, FrameTime, true)) {
+      animation_(MakeStrip(AssetLoader::TileSheet, FirstFrames.at(static_cast<int>(key)),
+                           PlatformArt::BeltFrameCount, FrameTime, true)) {
   const int paintedDirection = Group() == ConveyorGroup::C ? -1 : 1;
   if (direction == paintedDirection) {
     playback_.PlayCentered(*animation_);
@@ -39,7 +40,7 @@ ConveyorBlock::ConveyorBlock(Stage& stage, Vector2 bottomCentre, ConveyorKey key
 }
 
 Rectangle ConveyorBlock::BoundingRectangle() const {
-  return Around(position_, LocalBounds);
+  return TruncatedAround(position_, LocalBounds);
 }
 
 void ConveyorBlock::Update(const GameTime& time) {
@@ -73,7 +74,8 @@ void ConveyorBlock::BuildBody() {
 
   const Rectangle bounds = BoundingRectangle();
   const Rectangle area{bounds.X, bounds.Y, cells.X * Tile::Width, cells.Y * Tile::Height};
-  CreateSlipperyBox(stage_->World, area).OnCollision = [direction = direction_](physics::Body& part) {
+  CreateSlipperyBox(stage_->World, area).OnCollision = [direction =
+                                                            direction_](physics::Body& part) {
     const Vector2 velocity = part.LinearVelocity();
     if (velocity.x * direction >= TopNudgedSpeed) return;
     part.SetLinearVelocity(velocity + Vector2(direction * Nudge, 0));

@@ -6,11 +6,17 @@
 #include "shell/asset_loader.h"
 
 namespace tarn {
+namespace {
+
+// Fittings made in the same instant agree, so those of a level mostly share one panel.
+Rectangle PickPanel() {
+  return TileArt::WallPanels[Random::OfThisMillisecond().Next(TileArt::WallPanels.size())];
+}
+
+}  // namespace
 
 DecorationTile::DecorationTile(Vector2 topLeft, int kind, SpriteEffects orientation)
-    : position_(topLeft),
-      baseSource_(TileArt::WallPanels[Random().Next(TileArt::WallPanels.size())]),
-      orientation_(orientation) {
+    : position_(topLeft), baseSource_(PickPanel()), orientation_(orientation) {
   if (kind >= 0 && kind < std::ssize(FixtureArt::Fittings)) {
     overlaySource_ = FixtureArt::Fittings[kind];
   }

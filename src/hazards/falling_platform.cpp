@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "hazards/placement.h"
 #include "shell/art/platform_art.h"
 #include "shell/asset_loader.h"
+#include "stage/placement.h"
 
 namespace tarn {
 namespace {
@@ -20,6 +20,8 @@ constexpr float BobHeight = 0.25f;  // of the slab's own, each way
 
 constexpr float BobFrameTime = 0.05f;     // s
 constexpr float FallingFrameTime = 0.1f;  // s
+
+constexpr int DeckDrop = 1;  // px by which the collision rectangle lies below the picture
 
 // The body is the slab's upper half.
 constexpr Rectangle BodyArea{-62, -4, 124, 9};  // px from its own centre
@@ -41,8 +43,7 @@ FallingPlatform::FallingPlatform(Vector2 bottomCentre, Rectangle frame, float sl
 }
 
 Rectangle FallingPlatform::BoundingRectangle() const {
-  const Vector2 corner = DrawPosition() - Vector2(frame_.Width / 2.0f, frame_.Height);
-  return {RoundToInt(corner.x), RoundToInt(corner.y) + 1, frame_.Width, frame_.Height};
+  return RoundedAround(DrawPosition(), FromBottomCentre(frame_)).Moved(0, DeckDrop);
 }
 
 void FallingPlatform::Update(const GameTime& time) {
@@ -70,7 +71,7 @@ void FallingPlatform::Draw(const GameTime& time, SpriteBatch& batch) {
 PhysicsFallingPlatform::PhysicsFallingPlatform(Stage& stage, Vector2 bottomCentre)
     : FallingPlatform(bottomCentre, PlatformArt::NarrowSlab, NarrowSlowPhase),
       world_(&stage.World),
-      body_(&CreateSolidBox(stage.World, Around(bottomCentre, BodyArea))) {
+      body_(&CreateSolidBox(stage.World, TruncatedAround(bottomCentre, BodyArea))) {
   body_->OnCollision = [wasTouched = wasTouched_](physics::Body&) { *wasTouched = true; };
 }
 

@@ -1,8 +1,8 @@
 #include "hazards/hanging_chain.h"
 
-#include "kit/graphics/sprite_batch.h"
 #include "shell/art/fixture_art.h"
 #include "shell/asset_loader.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -63,7 +63,8 @@ struct Light {
   Vector2 Offset{};  // px from the lamp, or from the cell's centre where there is none
 };
 
-constexpr Light Lights[] = {  // by variant
+constexpr Light Lights[] = {
+    // by variant
     {FixtureArt::TubeLight},
     {FixtureArt::ShadeLight},
     {FixtureArt::FanLight, 4, {0, -36}},
@@ -137,8 +138,9 @@ void HangingChain::Draw(const GameTime&, SpriteBatch& batch) const {
   if (endBody_ == nullptr) return;
   const Rectangle picture = LampOf(variant_).Picture;
   rig_.DrawLinks(batch);
-  batch.Draw(AssetLoader::ObjectSheet, ToDisplay(endBody_->Position()),
-             {.Source = picture, .Rotation = endBody_->Rotation(), .Origin = picture.Size() / 2.0f});
+  batch.Draw(
+      AssetLoader::ObjectSheet, ToDisplay(endBody_->Position()),
+      {.Source = picture, .Rotation = endBody_->Rotation(), .Origin = picture.Size() / 2.0f});
 }
 
 void HangingChain::DrawLight(SpriteBatch& batch) const {
@@ -154,10 +156,8 @@ void HangingChain::DrawLight(SpriteBatch& batch) const {
 
 void HangingChain::DrawWheel(SpriteBatch& batch) const {
   if (variant_ != SpinningWheel) return;
-  const Vector2 origin = Tile::PixelSize / 2.0f;
-  batch.Draw(AssetLoader::LayerSheet, position_, {.Source = FixtureArt::FanHousing, .Origin = origin});
-  batch.Draw(AssetLoader::LayerSheet, position_,
-             {.Source = FixtureArt::Fan, .Rotation = wheelAngle_, .Origin = origin});
+  DrawCentred(batch, AssetLoader::LayerSheet, FixtureArt::FanHousing, position_);
+  DrawCentred(batch, AssetLoader::LayerSheet, FixtureArt::Fan, position_, wheelAngle_);
 }
 
 }  // namespace tarn

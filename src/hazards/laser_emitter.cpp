@@ -1,20 +1,21 @@
 #include "hazards/laser_emitter.h"
 
-#include "hazards/placement.h"
-#include "kit/graphics/sprite_batch.h"
 #include "shell/art/hazard_art.h"
 #include "shell/asset_loader.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 
+enum class LaserHabit { Spin, Patrol, Pulse };
+
 struct LaserDesign {
-  enum class Motion { Spin, Patrol, Pulse };
   struct Heading {
     Vector2 Unit;
     float Angle;
   };
 
-  Motion Moves;
+  LaserHabit Habit;
   Rectangle Picture;
   Heading Aim;  // of the first beam, at the start
   int BeamCount = 1;
@@ -24,24 +25,38 @@ struct LaserDesign {
 
 namespace {
 
-using Motion = LaserDesign::Motion;
-
 constexpr float QuarterTurn = 1.5708f;
 constexpr LaserDesign::Heading Right{{1, 0}, 0};
 constexpr LaserDesign::Heading Down{{0, 1}, QuarterTurn};
 constexpr LaserDesign::Heading Left{{-1, 0}, 3.14159f};
 constexpr LaserDesign::Heading Up{{0, -1}, -QuarterTurn};
 
-constexpr LaserDesign Designs[] = {  // by kind
-    {.Moves = Motion::Spin, .Picture = HazardArt::CrossEmitter, .Aim = Right, .BeamCount = 4, .SpinStep = 0.01f},
-    {.Moves = Motion::Spin, .Picture = HazardArt::PairEmitter, .Aim = Right, .BeamCount = 2, .SpinStep = 0.015f},
-    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Down},
-    {.Moves = Motion::Pulse, .Picture = HazardArt::PulseEmitterOn, .Aim = Down, .SetBack = 29},
-    {.Moves = Motion::Pulse, .Picture = HazardArt::PulseEmitterOn, .Aim = Right, .SetBack = 36},
-    {.Moves = Motion::Pulse, .Picture = HazardArt::PulseEmitterOn, .Aim = Left, .SetBack = 36},
-    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Right},
-    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Left},
-    {.Moves = Motion::Patrol, .Picture = HazardArt::PatrolEmitter, .Aim = Up},
+constexpr LaserDesign Spinning(Rectangle picture, int beamCount, float spinStep) {
+  return {LaserHabit::Spin, picture, Right, beamCount, spinStep};
+}
+
+constexpr LaserDesign Patrolling(LaserDesign::Heading aim) {
+  return {LaserHabit::Patrol, HazardArt::PatrolEmitter, aim};
+}
+
+constexpr LaserDesign Pulsing(LaserDesign::Heading aim, float setBack) {
+  return {.Habit = LaserHabit::Pulse,
+          .Picture = HazardArt::PulseEmitterOn,
+          .Aim = aim,
+          .SetBack = setBack};
+}
+
+// By kind.
+constexpr LaserDesign Designs[] = {
+    Spinning(HazardArt::CrossEmitter, 4, 0.01f),
+    Spinning(HazardArt::PairEmitter, 2, 0.015f),
+    Patrolling(Down),
+    Pulsing(Down, 29),
+    Pulsing(Right, 36),
+    Pulsing(Left, 36),
+    Patrolling(Right),
+    Patrolling(Left),
+    Patrolling(Up),
 };
 
 constexpr float Reach = 1000;                // px
@@ -57,9 +72,8 @@ Vector2 Spoke(float angle, int slot, double length) {
   return slot % 2 == 0 ? spoke : -spoke;
 }
 
-void DrawCentred(SpriteBatch& batch, Rectangle picture, Vector2 centre, float rotation) {
-  batch.Draw(AssetLoader::TileSheet, Truncate(centre).ToVector(),
-             {.Source = picture, .Rotation = rotation, .Origin = picture.Size() / 2.0f});
+void DrawOnWholePixel(SpriteBatch& batch, Rectangle picture, Vector2 centre, float rotation = 0) {
+  DrawCentred(batch, AssetLoader::TileSheet, picture, Truncate(centre).ToVector(), rotation);
 }
 
 }  // namespace
@@ -76,11 +90,13 @@ void LaserEmitter::Update(const GameTime& time) {
   frameTimer_ -= time.Elapsed;
   if (frameTimer_ < 0s) frameTimer_ = FrameCycle;
 
-  isBeamOn_ = design_->Moves != Motion::Pulse || AdvancePulse(time.Elapsed);
+  isBeamOn_ = design_->Habit != LaserHabit::Pulse || AdvancePulse(time.Elapsed);
   if (isBeamOn_) CastRays();
 
-  if (design_->Moves == Motion::Spin) angle_ += facing_ ? -design_->SpinStep : design_->SpinStep;
-  if (design_->Moves == Motion::Patrol) Patrol(time.ElapsedSeconds());
+  if (design_->Habit == LaserHabit::Spin) {
+    angle_ += facing_ ? -design_->SpinStep : design_->SpinStep;
+  }
+  if (design_->Habit == LaserHabit::Patrol) Patrol(time.ElapsedSeconds());
 }
 
 // Returns whether the beam is on.
@@ -102,7 +118,7 @@ void LaserEmitter::Patrol(float seconds) {
 }
 
 void LaserEmitter::CastRays() {
-  const bool spins = design_->Moves == Motion::Spin;
+  const bool spins = design_->Habit == LaserHabit::Spin;
   for (int slot = 0; slot < design_->BeamCount; ++slot) {
     const Vector2 ray = spins ? Spoke(angle_, slot, Reach) : Reach * design_->Aim.Unit;
     beams_[slot] = CastRay(position_ + ray);
@@ -114,14 +130,15 @@ LaserEmitter::Beam LaserEmitter::CastRay(Vector2 end) {
   Beam beam{.End = end};
   float playerFraction = 0;  // 0: not on the ray
   float obstacleFraction = 0;
-  stage_->World.RayCast(ToSimulation(position_), ToSimulation(end), [&](const physics::RayHit& hit) {
-    if (hit.Struck.Tag() == ProxyBodyTag) {
-      playerFraction = hit.Fraction;
-      return -1.0f;
-    }
-    beam = {.End = ToDisplay(hit.Point), .HitObstacle = true};
-    return obstacleFraction = hit.Fraction;
-  });
+  stage_->World.RayCast(ToSimulation(position_), ToSimulation(end),
+                        [&](const physics::RayHit& hit) {
+                          if (hit.Struck.Tag() == ProxyBodyTag) {
+                            playerFraction = hit.Fraction;
+                            return -1.0f;
+                          }
+                          beam = {.End = ToDisplay(hit.Point), .HitObstacle = true};
+                          return obstacleFraction = hit.Fraction;
+                        });
 
   if (playerFraction != 0 && (obstacleFraction == 0 || playerFraction < obstacleFraction)) {
     playerHit_ = true;
@@ -138,31 +155,28 @@ void LaserEmitter::TriggerSparks(ParticleEffect& muzzleSparks, ParticleEffect& p
   for (const Beam& beam : LitBeams()) {
     if (beam.ShowsImpact()) SparkInView(impactSparks, beam.End);
   }
-  ParticleEffect& sparks = design_->Moves == Motion::Patrol ? patrolSparks : muzzleSparks;
+  ParticleEffect& sparks = design_->Habit == LaserHabit::Patrol ? patrolSparks : muzzleSparks;
   for (int slot = 0; slot < std::ssize(LitBeams()); ++slot) {
     SparkInView(sparks, position_ + Spoke(angle_, slot, MuzzleDistance));
   }
 }
 
 void LaserEmitter::SparkInView(ParticleEffect& effect, Vector2 point) const {
-  const Vector2 first = stage_->CameraPosition;
-  const Vector2 last = first + SparkViewSize;
-  if (point.x >= first.x && point.x <= last.x && point.y >= first.y && point.y <= last.y) {
-    effect.Trigger(point);
-  }
+  if (IsInView(*stage_, point, SparkViewSize)) effect.Trigger(point);
 }
 
 void LaserEmitter::DrawHitGlows(SpriteBatch& batch) const {
   for (const Beam& beam : LitBeams()) {
-    if (beam.ShowsImpact()) DrawCentred(batch, HazardArt::BeamGlow, beam.End, 0);
+    if (beam.ShowsImpact()) DrawOnWholePixel(batch, HazardArt::BeamGlow, beam.End);
   }
 }
 
 void LaserEmitter::DrawBeams(SpriteBatch& batch) const {
   for (const Beam& beam : LitBeams()) DrawBeamLine(batch, beam.End);
 
-  const bool isIdle = design_->Moves == Motion::Pulse && !isBeamOn_;
-  DrawCentred(batch, isIdle ? HazardArt::PulseEmitterOff : design_->Picture, position_, angle_);
+  const bool isIdle = design_->Habit == LaserHabit::Pulse && !isBeamOn_;
+  DrawOnWholePixel(batch, isIdle ? HazardArt::PulseEmitterOff : design_->Picture, position_,
+                   angle_);
 }
 
 void LaserEmitter::DrawBeamLine(SpriteBatch& batch, Vector2 end) const {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "hazards/placement.h"
-#include "kit/graphics/sprite_batch.h"
 #include "shell/art/platform_art.h"
 #include "shell/asset_loader.h"
 #include "shell/audio/audio_manager.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -46,7 +46,10 @@ constexpr Throw Throws[] = {
     {DeathKind::Cut3, {}, Torso, 50},
     {DeathKind::Block4, {Head, Chip}, {Head}, 7},
     {DeathKind::Block4, {}, Torso, 50},
-    {DeathKind::Cut5, {NearThigh, NearShin, NearFoot, FarThigh, FarShin, FarFoot, Stump}, {NearThigh, NearShin, FarThigh, FarShin}, 9},
+    {DeathKind::Cut5,
+     {NearThigh, NearShin, NearFoot, FarThigh, FarShin, FarFoot, Stump},
+     {NearThigh, NearShin, FarThigh, FarShin},
+     9},
     {DeathKind::Cut5, {}, Torso, 40},
     {DeathKind::Block6, {}, Torso, 50},
     {DeathKind::Impact, NearLeg, {NearThigh, NearShin}, 8},
@@ -80,7 +83,7 @@ void ThrowPiece(const PlayerView& player, physics::Body& touching) {
 
 LaunchPad::LaunchPad(Stage& stage, Vector2 bottomCentre, LaunchPadVariant variant)
     : position_(bottomCentre - Vector2(0, Tile::Height / 2)), variant_(variant) {
-  physics::Body& body = CreateSlipperyBox(stage.World, Around(position_, BodyArea));
+  physics::Body& body = CreateSlipperyBox(stage.World, TruncatedAround(position_, BodyArea));
   body.OnCollision = [&stage, isTriggered = isTriggered_](physics::Body& part) {
     if (stage.GetPlayerView().IsAlive) return;
     ThrowPiece(stage.GetPlayerView(), part);
@@ -88,15 +91,12 @@ LaunchPad::LaunchPad(Stage& stage, Vector2 bottomCentre, LaunchPadVariant varian
   };
 }
 
-Rectangle LaunchPad::BoundingRectangle() const {
-  return Around(position_, LocalBounds);
-}
+Rectangle LaunchPad::BoundingRectangle() const { return TruncatedAround(position_, LocalBounds); }
 
 void LaunchPad::Draw(const GameTime&, SpriteBatch& batch) const {
   const PlatformArt::Pad& pad =
       variant_ == LaunchPadVariant::High ? PlatformArt::HighPad : PlatformArt::LowPad;
-  batch.Draw(AssetLoader::ObjectSheet, position_,
-             {.Source = IsTriggered() ? pad.Triggered : pad.Idle, .Origin = Tile::PixelSize / 2.0f});
+  DrawCentred(batch, AssetLoader::ObjectSheet, IsTriggered() ? pad.Triggered : pad.Idle, position_);
 }
 
 }  // namespace tarn

@@ -1,8 +1,8 @@
 #include "hazards/moving_block.h"
 
-#include "hazards/placement.h"
 #include "kit/graphics/sprite_batch.h"
 #include "shell/asset_loader.h"
+#include "stage/placement.h"
 
 namespace tarn {
 
@@ -78,7 +78,7 @@ LargeMovingBlock::LargeMovingBlock(Vector2 centre) : MovingBlock(centre, RisingF
 MovingBlock::MovingBlock(Vector2 centre, const MovingBlockDesign& design)
     : Blade(centre, design.Saw), Direction(design.Direction), design_(&design) {}
 
-Rectangle MovingBlock::SolidRect() const { return Around(position_, design_->Solid); }
+Rectangle MovingBlock::SolidRect() const { return TruncatedAround(position_, design_->Solid); }
 
 // A timer that has run out is put back to zero, and runs out again in the next update.
 void MovingBlock::Update(const GameTime& time) {
@@ -102,7 +102,7 @@ void MovingBlock::Draw(const GameTime&, SpriteBatch& batch) const {
   DrawBlade(batch, position_ + design_->BladePlace);
   batch.Draw(AssetLoader::HazardSheet, position_ + design_->FrontPlace,
              {.Source = design_->Front, .Effects = design_->FrontEffects});
-  batch.DrawStretched(AssetLoader::HazardSheet, Around(position_, design_->DarkMass),
+  batch.DrawStretched(AssetLoader::HazardSheet, TruncatedAround(position_, design_->DarkMass),
                       {.Source = HazardArt::Fill, .Tint = Color::Black});
 }
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "hazards/placement.h"
 #include "shell/art/platform_art.h"
+#include "shell/asset_loader.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
 
 using PlatformArt::Bar;
 
-constexpr float WallPause = 0.01f;  // s
+constexpr float WallPause = 0.01f;                   // s
+constexpr Rectangle MarkerBounds{-16, -12, 32, 24};  // px from its centre
 
 }  // namespace
 
@@ -24,8 +27,7 @@ MovingPlatform::MovingPlatform(const Stage& stage, Vector2 centre, Design design
     : Rideable(centre, design.FirstDirection), stage_(&stage), design_(design), isMoving_(moving) {}
 
 Rectangle MovingPlatform::BoundingRectangle() const {
-  const Vector2 corner = Position - Bar.Size() / 2.0f;
-  return {RoundToInt(corner.x), RoundToInt(corner.y) + design_.Drop, Bar.Width, Bar.Height};
+  return RoundedAround(Position, FromCentre(Bar)).Moved(0, design_.Drop);
 }
 
 void MovingPlatform::Update(const GameTime& time,
@@ -49,8 +51,8 @@ void MovingPlatform::Patrol(float seconds) {
     return;
   }
 
-  const TileKind ahead = TileKindAt(*stage_, Position + Vector2(Bar.Width / 2 * Direction, 0));
-  if (ahead == TileKind::Solid || ahead == TileKind::OneWay) {
+  const Vector2 leadingEnd = Position + Vector2(Bar.Width / 2 * Direction, 0);
+  if (IsBlockOrLedge(TileKindAt(*stage_, leadingEnd))) {
     Velocity = {};
     waitTime_ = WallPause;
     return;
@@ -64,6 +66,10 @@ Vector2 MovingPlatform::Step(float seconds) const {
   return {Direction * design_.Speed * seconds, 0};
 }
 
-void MovingPlatform::Draw(const GameTime&, SpriteBatch& batch) const { DrawBar(batch); }
+void MovingPlatform::Draw(const GameTime&, SpriteBatch& batch) const {
+  DrawCentred(batch, AssetLoader::EntitySheet, Bar, Position);
+}
+
+Rectangle TurnMarker::Bounds() const { return TruncatedAround(Position, MarkerBounds); }
 
 }  // namespace tarn

@@ -48,9 +48,7 @@ class TurnMarker {
 
   Vector2 Position;
 
-  Rectangle Bounds() const {
-    return {Truncate(Position.x) - 16, Truncate(Position.y) - 12, 32, 24};
-  }
+  Rectangle Bounds() const;
 };
 
 }  // namespace tarn

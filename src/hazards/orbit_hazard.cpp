@@ -8,17 +8,23 @@ namespace tarn {
 struct OrbitDesign {
   const BladeSize& Saw;
   HazardArt::Arm Arm;
-  float PivotLift;        // px above the cell's centre
+  float PivotLift;      // px above the cell's centre
   float TimePerRadian;  // ms, of the arm
-  float SpinRate;         // radians per millisecond, of the blade
+  float SpinRate;       // radians per millisecond, of the blade
 };
 
 namespace {
 
-constexpr OrbitDesign SmallOrbit{
-    .Saw = SmallBlade, .Arm = HazardArt::SmallArm, .PivotLift = 0, .TimePerRadian = 300, .SpinRate = -2};
-constexpr OrbitDesign LargeOrbit{
-    .Saw = LargeBlade, .Arm = HazardArt::LargeArm, .PivotLift = 48, .TimePerRadian = 600, .SpinRate = -1};
+constexpr OrbitDesign SmallOrbit{.Saw = SmallBlade,
+                                 .Arm = HazardArt::SmallArm,
+                                 .PivotLift = 0,
+                                 .TimePerRadian = 300,
+                                 .SpinRate = -2};
+constexpr OrbitDesign LargeOrbit{.Saw = LargeBlade,
+                                 .Arm = HazardArt::LargeArm,
+                                 .PivotLift = 48,
+                                 .TimePerRadian = 600,
+                                 .SpinRate = -1};
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "hazards/physics_platform.h"
 
-#include "hazards/placement.h"
 #include "shell/art/platform_art.h"
+#include "shell/asset_loader.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -18,10 +20,12 @@ constexpr Rectangle BodyArea{-62, -5, 124, 10};
 PhysicsPlatform::PhysicsPlatform(Stage& stage, Vector2 centre, bool startsUp, bool moving)
     : Rideable(centre, startsUp ? -1 : 1),
       stage_(&stage),
-      body_(&CreateSolidBox(stage.World, Around(centre, BodyArea))),
+      body_(&CreateSolidBox(stage.World, TruncatedAround(centre, BodyArea))),
       isMoving_(moving) {}
 
-Rectangle PhysicsPlatform::BoundingRectangle() const { return Around(Position, LocalBounds); }
+Rectangle PhysicsPlatform::BoundingRectangle() const {
+  return TruncatedAround(Position, LocalBounds);
+}
 
 std::optional<float> PhysicsPlatform::StepOffSpeed() const {
   if (!isMoving_) return std::nullopt;
@@ -43,6 +47,8 @@ void PhysicsPlatform::Update(const GameTime& time) {
   body_->SetPosition(ToSimulation(BoundingRectangle().Center().ToVector()));
 }
 
-void PhysicsPlatform::Draw(const GameTime&, SpriteBatch& batch) const { DrawBar(batch); }
+void PhysicsPlatform::Draw(const GameTime&, SpriteBatch& batch) const {
+  DrawCentred(batch, AssetLoader::EntitySheet, PlatformArt::Bar, Position);
+}
 
 }  // namespace tarn

@@ -26,8 +26,6 @@ class Rideable {
  protected:
   Rideable(Vector2 position, int direction) : Position(position), Direction(direction) {}
   ~Rideable() = default;
-
-  void DrawBar(SpriteBatch& batch) const;
 };
 
 }  // namespace tarn

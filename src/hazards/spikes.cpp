@@ -1,8 +1,9 @@
 #include "hazards/spikes.h"
 
-#include "kit/graphics/sprite_batch.h"
 #include "shell/art/hazard_art.h"
 #include "shell/asset_loader.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
@@ -13,7 +14,7 @@ using HazardArt::FloorSpikes;
 constexpr int CeilingSpikesReach = 23;  // px
 
 Vector2 TopLeft(Rectangle picture, Vector2 bottomCentre) {
-  return bottomCentre - Vector2(picture.Width / 2, picture.Height);
+  return bottomCentre + FromBottomCentre(picture).Location().ToVector();
 }
 
 }  // namespace
@@ -22,18 +23,18 @@ DeadlyBlock::DeadlyBlock(Vector2 bottomCentre)
     : position_(TopLeft(CeilingSpikes[0], bottomCentre)) {}
 
 Rectangle DeadlyBlock::BoundingRectangle() const {
-  return {RoundToInt(position_.x), RoundToInt(position_.y), CeilingSpikes[0].Width,
-          CeilingSpikesReach};
+  return RoundedAround(position_, {0, 0, CeilingSpikes[0].Width, CeilingSpikesReach});
 }
 
 void DeadlyBlock::Draw(const GameTime&, SpriteBatch& batch) const {
-  batch.Draw(AssetLoader::EntitySheet, position_, {.Source = CeilingSpikes.at(KillCount)});
+  DrawVariant(batch, AssetLoader::EntitySheet, CeilingSpikes, KillCount,
+              position_ + CeilingSpikes[0].Size() / 2.0f);
 }
 
 DeadlyStrip::DeadlyStrip(Vector2 bottomCentre) : position_(TopLeft(FloorSpikes, bottomCentre)) {}
 
 Rectangle DeadlyStrip::BoundingRectangle() const {
-  return {RoundToInt(position_.x), RoundToInt(position_.y), FloorSpikes.Width, FloorSpikes.Height};
+  return RoundedAround(position_, {0, 0, FloorSpikes.Width, FloorSpikes.Height});
 }
 
 void DeadlyStrip::Draw(const GameTime&, SpriteBatch& batch) const {

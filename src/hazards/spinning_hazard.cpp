@@ -1,13 +1,13 @@
 #include "hazards/spinning_hazard.h"
 
-#include "hazards/placement.h"
-#include "kit/graphics/sprite_batch.h"
 #include "shell/asset_loader.h"
+#include "stage/placement.h"
+#include "stage/sprites.h"
 
 namespace tarn {
 namespace {
 
-constexpr float SpinRate = -1;     // radians per millisecond: a blur
+constexpr float SpinRate = -1;       // radians per millisecond: a blur
 constexpr float RollingSpeed = 120;  // px/s
 
 }  // namespace
@@ -15,10 +15,8 @@ constexpr float RollingSpeed = 120;  // px/s
 void SpinningHazard::Update(const GameTime& time) { Turn(SpinRate * time.ElapsedMilliseconds()); }
 
 void SpinningHazard::Draw(const GameTime&, SpriteBatch& batch) const {
-  using HazardArt::Hub;
   DrawBlade(batch, position_);
-  batch.Draw(AssetLoader::HazardSheet, position_,
-             {.Source = Hub, .Origin = Vector2(Hub.Width / 2, Hub.Height / 2)});
+  DrawCentred(batch, AssetLoader::HazardSheet, HazardArt::Hub, position_);
 }
 
 void RollingHazard::Update(const GameTime& time) {

@@ -13,7 +13,8 @@ using OwnedStrip = std::unique_ptr<const SpriteAnimation>;
 inline OwnedStrip MakeStrip(const Texture2D& sheet, Rectangle firstFrame, int frameCount,
                             float frameTime, bool isLooping) {
   return std::make_unique<SpriteAnimation>(sheet, frameTime, isLooping, firstFrame.Width,
-                                           firstFrame.Height, firstFrame.X, firstFrame.Y, frameCount);
+                                           firstFrame.Height, firstFrame.X, firstFrame.Y,
+                                           frameCount);
 }
 
 }  // namespace tarn

@@ -2,6 +2,7 @@
 
 #include "kit/content/content_manager.h"
 #include "shell/audio/audio_manager.h"
+#include "stage/placement.h"
 
 namespace tarn {
 namespace {
@@ -11,13 +12,14 @@ constexpr TimeSpan Period = 5s;
 constexpr TimeSpan HalfPeriod = Period / 2;
 constexpr TimeSpan FirstPeriod = Period + HalfPeriod;
 
-constexpr TimeSpan WarningTime = 500ms;  // before each change
-constexpr TimeSpan SoundTime = 100ms;    // after each change
+constexpr TimeSpan WarningTime = 500ms;         // before each change
+constexpr TimeSpan SoundTime = 100ms;           // after each change
 constexpr TimeSpan AlternateSoundTime = 200ms;  // after an alternate trap turns deadly
 
 OwnedStrip LoadStrip(Stage& stage, std::string_view spriteSet, const TrapArt::Strip& strip) {
-  return std::make_unique<SpriteAnimation>(stage.Content.LoadTexture(TrapArt::AssetName(spriteSet, strip)), strip.FrameTime,
-          strip.IsLooping, strip.FrameCount);
+  return std::make_unique<SpriteAnimation>(
+      stage.Content.LoadTexture(TrapArt::AssetName(spriteSet, strip)), strip.FrameTime,
+      strip.IsLooping, strip.FrameCount);
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ OwnedStrip LoadStrip(Stage& stage, std::string_view spriteSet, const TrapArt::St
 TimedTrap::TimedTrap(Stage& stage, Vector2 bottomCentre, std::string_view spriteSet, Design design)
     : design_(design),
       position_(bottomCentre),
-      stillAnimation_(LoadStrip(stage, spriteSet, design.Alternate ? TrapArt::SafeStill : TrapArt::DeadlyStill)),
+      stillAnimation_(LoadStrip(stage, spriteSet,
+                                design.Alternate ? TrapArt::SafeStill : TrapArt::DeadlyStill)),
       activateAnimation_(LoadStrip(stage, spriteSet, TrapArt::Activate)),
       deactivateAnimation_(LoadStrip(stage, spriteSet, TrapArt::Deactivate)),
       activateWarningAnimation_(LoadStrip(stage, spriteSet, TrapArt::ActivateWarning)),
@@ -35,9 +38,8 @@ TimedTrap::TimedTrap(Stage& stage, Vector2 bottomCentre, std::string_view sprite
 }
 
 Rectangle TimedTrap::BoundingRectangle() const {
-  using TrapArt::FrameHeight, TrapArt::FrameWidth;
-  return {RoundToInt(position_.x - FrameWidth / 2),
-          RoundToInt(position_.y - FrameHeight) + design_.HitBoxInset, FrameWidth, FrameHeight};
+  constexpr Rectangle Frame{0, 0, TrapArt::FrameWidth, TrapArt::FrameHeight};
+  return RoundedAround(position_, FromBottomCentre(Frame)).Moved(0, design_.HitBoxInset);
 }
 
 void TimedTrap::Update(const GameTime& time) {

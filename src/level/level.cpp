@@ -9,6 +9,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/data/game_data.h"
 #include "shell/main_game.h"
+#include "stage/aiming.h"
 
 namespace tarn {
 namespace {
@@ -71,7 +72,7 @@ void Level::UpdateFreeze(const GameTime& time) {
   deathFreezeDelay_ -= time.Elapsed;
   if (deathFreezeDelay_ > 0s) return;
 
-  const Vector2 middle = player_.Position - Vector2(0, Figure::FrameSize / 2);
+  const Vector2 middle = MiddleOfFrame(player_);
   shockwave_ = {.IsActive = true,
                 .Centre = (middle - CameraPosition) / MainGame::ScreenBounds.Size()};
   player_.PlayDeathEffects();
@@ -116,8 +117,7 @@ void Level::Jolt() {
 }
 
 Vector2 Level::CameraTarget() const {
-  if (player_.IsAlive) return player_.Position;
-  return ToDisplay(player_.RagdollBody(RagdollPart::UpperTorso).Position());
+  return player_.IsAlive ? player_.Position : MiddleOfChest(player_);
 }
 
 void Level::UpdateDead(const GameTime& time) {

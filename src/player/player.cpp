@@ -66,9 +66,13 @@ void Player::UpdateLevelEffects(const GameTime& time) {
 }
 
 void Player::Launch(LaunchKind kind) {
-  const bool isHigh = kind == LaunchKind::High;
-  (isHigh ? isHighLaunched_ : isLaunched_) = true;
-  Velocity.y = isHigh ? -HighLaunchSpeed : -LowLaunchSpeed;
+  if (kind == LaunchKind::High) {
+    isHighLaunched_ = true;
+    Velocity.y = -HighLaunchSpeed;
+  } else {
+    isLaunched_ = true;
+    Velocity.y = -LowLaunchSpeed;
+  }
   IsOnGround = false;
   motion_.AirTime = {};
   collision_.Zone = {};
@@ -162,7 +166,12 @@ void Player::ChooseClip(const GameTime& time) {
 
 void Player::EndLaunchNearTop() {
   if (Velocity.y <= -LaunchEndSpeed) return;
-  (isLaunched_ ? isLaunched_ : isHighLaunched_) = false;
+  // After throws of both kinds, the high one ends an update later.
+  if (isLaunched_) {
+    isLaunched_ = false;
+  } else {
+    isHighLaunched_ = false;
+  }
   clips_.PassTop();
 }
 

@@ -74,62 +74,61 @@ constexpr FixedList<RagdollPart, 4> Torso{UpperTorso, LowerTorso};
 
 constexpr DeathDesign Deaths[] = {
     {.Kind = DeathKind::Whole,
-     .Launches = {{Head}},
+     .Launches = {{.Part = Head}},
      .Wounds = {{Legs, UpperTorso, -4, 25}, {Torso, LowerTorso, 7, 25}}},
 
-    // Split lengthwise.
     {.Kind = DeathKind::Cut1,
      .ExtraParts = {HalfHead, HalfUpperTorso, HalfLowerTorso},
      .CutJoints = {Joint::FarShoulder, Joint::FarHip},
      .AddedJoints = {Joint::HalfNeck, Joint::HalfWaist, Joint::HalfShoulder, Joint::HalfHip},
-     .Launches = {{HalfHead, 1, 1, 4}, {Head, 1.75f, 1, 4}},
+     .Launches = {{.Part = HalfHead, .DownwardDivisor = 4},
+                  {.Part = Head, .TimesX = 1.75f, .DownwardDivisor = 4}},
      .Wounds = {{{LowerTorso}, LowerTorso, 0, 10},
                 {{UpperTorso}, UpperTorso, 0, 15},
                 {{HalfLowerTorso}, HalfLowerTorso, 0, 10},
                 {{HalfUpperTorso}, HalfUpperTorso, 0, 15}}},
 
-    // An arm comes off.
     {.Kind = DeathKind::Cut2,
      .CutJoints = {Joint::NearShoulder},
      .MovedByCrawler = {{NearUpperArm, LowerTorso, {0, 5}}},
-     .Launches = {{NearUpperArm, 1, 2, 4}, {Head, 1.5f, 1, 4}},
+     .Launches = {{.Part = NearUpperArm, .UpwardDivisor = 2, .DownwardDivisor = 4},
+                  {.Part = Head, .TimesX = 1.5f, .DownwardDivisor = 4}},
      .Wounds = {{{NearUpperArm, NearForearm}, NearUpperArm, -10, 35}, {Torso, UpperTorso, -7, 15}}},
 
-    // A leg comes off.
     {.Kind = DeathKind::Cut3,
      .CutJoints = {Joint::NearHip},
      .MovedByCrawler = {{NearThigh, LowerTorso, {0, -10}}},
-     .Launches = {{NearThigh, 1, 2, 4}, {Head, 1.5f, 1, 4}},
+     .Launches = {{.Part = NearThigh, .UpwardDivisor = 2, .DownwardDivisor = 4},
+                  {.Part = Head, .TimesX = 1.5f, .DownwardDivisor = 4}},
      .Wounds = {{{NearThigh, NearShin}, NearThigh, -12, 35}, {{LowerTorso}, LowerTorso, 7, 15}}},
 
-    // The head comes off.
     {.Kind = DeathKind::Block4,
      .ExtraParts = {Chip},
      .CutJoints = {Joint::Neck},
      .AddedJoints = {Joint::Chip},
-     .Launches = {{Head, 1, 2, 4, 1.5f}, {UpperTorso, 2.5f, 1, 4}},
+     .Launches = {{.Part = Head, .DivisorX = 1.5f, .UpwardDivisor = 2, .DownwardDivisor = 4},
+                  {.Part = UpperTorso, .TimesX = 2.5f, .DownwardDivisor = 4}},
      .Wounds = {{{Head}, Chip, 0, 35}, {{UpperTorso}, UpperTorso, -8, 15}}},
 
-    // Cut at the waist.
     {.Kind = DeathKind::Cut5,
      .ExtraParts = {Stump},
      .CutJoints = {Joint::NearHip, Joint::FarHip},
      .AddedJoints = {Joint::StumpNearHip, Joint::StumpFarHip},
      .Moved = {{Stump, LowerTorso, {0, 21}}},
-     .Launches = {{Head, 1.5f, 1, 4}, {Stump, 1, 1, 4}, {NearFoot}},
+     .Launches = {{.Part = Head, .TimesX = 1.5f, .DownwardDivisor = 4},
+                  {.Part = Stump, .DownwardDivisor = 4},
+                  {.Part = NearFoot}},
      .Wounds = {{Legs, Stump, -4, 25}, {Torso, LowerTorso, 7, 25}}},
 
-    // The head is gone.
     {.Kind = DeathKind::Block6,
      .IsHeadless = true,
      .ExtraParts = {Stump},
      .CutJoints = {Joint::Neck},
      .AddedJoints = {Joint::StumpTorso},
      .Moved = {{Stump, UpperTorso, {0, -8}}},
-     .Launches = {{UpperTorso, 3}},
+     .Launches = {{.Part = UpperTorso, .TimesX = 3}},
      .Wounds = {{{NearShin, FarShin, LowerTorso, UpperTorso}, Stump, -4, 50}}},
 
-    // The head and every limb come off.
     {.Kind = DeathKind::Impact,
      .ExtraParts = {Chip},
      .CutJoints = {Joint::Neck, Joint::NearShoulder, Joint::FarShoulder, Joint::NearHip,
@@ -139,7 +138,7 @@ constexpr DeathDesign Deaths[] = {
                {FarUpperArm, UpperTorso, {-4, -4}},
                {NearThigh, LowerTorso, {4, 21}},
                {FarThigh, LowerTorso, {-4, 21}}},
-     .Launches = {{Head}},
+     .Launches = {{.Part = Head}},
      .Wounds = {{{FarThigh}, FarThigh, 13, 10},
                 {{NearUpperArm}, NearUpperArm, -10, 15},
                 {{FarUpperArm}, FarUpperArm, -10, 10},

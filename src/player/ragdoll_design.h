@@ -65,9 +65,9 @@ struct JointDesign {
 struct PartLaunch {
   RagdollPart Part;
   float TimesX = 1;
+  float DivisorX = 1;
   float UpwardDivisor = 1;
   float DownwardDivisor = 1;
-  float DivisorX = 1;
 };
 
 // A wound that spurts whenever one of its parts hits something.

@@ -34,9 +34,9 @@ bool IsInJumpArea(const TouchLocation& touch) {
 
 float Steering::Read(const PlayInput& input) {
   const float movement = ReadTilt(input);
-  if (IsAnyDown(input.Keyboard, Keys::Left, Keys::A))
-    return movement > -1 ? movement - KeyStep : -1;
-  if (IsAnyDown(input.Keyboard, Keys::Right, Keys::D)) return movement < 1 ? movement + KeyStep : 1;
+  const KeyboardState& keys = input.Keyboard;
+  if (IsAnyDown(keys, Keys::Left, Keys::A)) return movement > -1 ? movement - KeyStep : -1;
+  if (IsAnyDown(keys, Keys::Right, Keys::D)) return movement < 1 ? movement + KeyStep : 1;
   return movement;
 }
 

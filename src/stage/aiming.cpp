@@ -21,9 +21,12 @@ Vector2 MiddleOfFrame(const PlayerView& player) {
   return player.Position - Vector2(0, PlayerView::FrameSize / 2);
 }
 
-Vector2 WatchedPoint(const PlayerView& player) {
-  if (player.IsAlive) return MiddleOfBody(player);
+Vector2 MiddleOfChest(const PlayerView& player) {
   return ToDisplay(player.RagdollBody(RagdollPart::UpperTorso).Position());
+}
+
+Vector2 WatchedPoint(const PlayerView& player) {
+  return player.IsAlive ? MiddleOfBody(player) : MiddleOfChest(player);
 }
 
 }  // namespace tarn

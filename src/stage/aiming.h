@@ -17,6 +17,9 @@ float TurnAngleToward(Vector2 position, Vector2 target, float angle, float turnS
 Vector2 MiddleOfBody(const PlayerView& player);
 Vector2 MiddleOfFrame(const PlayerView& player);
 
+// Of the ragdoll.
+Vector2 MiddleOfChest(const PlayerView& player);
+
 // Where an onlooker looks: at the living player's middle, and afterwards at the ragdoll's chest.
 Vector2 WatchedPoint(const PlayerView& player);
 

@@ -4,14 +4,14 @@
 namespace tarn {
 
 enum class DeathKind {
-  Whole = 0,
-  Cut1 = 1,
-  Cut2 = 2,
-  Cut3 = 3,
-  Block4 = 4,
-  Cut5 = 5,
-  Block6 = 6,
-  Impact = 8,
+  Whole = 0,   // in one piece
+  Cut1 = 1,    // split lengthwise
+  Cut2 = 2,    // an arm comes off
+  Cut3 = 3,    // a leg comes off
+  Block4 = 4,  // the head comes off
+  Cut5 = 5,    // cut at the waist
+  Block6 = 6,  // the head is gone
+  Impact = 8,  // the head and every limb come off
 };
 
 }  // namespace tarn

@@ -112,8 +112,9 @@ Tile Tile::CreateSlope(TileKind kind, Rectangle source, Rectangle bounds, physic
     outline.Points.push_back(ToSimulation(Vector2(bounds.X + corner.X, bounds.Y + corner.Y)));
   }
   tile.Body = &CreateSolid(world, {.Shape = std::move(outline)});
-  for (const Rectangle& step : design.Steps)
+  for (const Rectangle& step : design.Steps) {
     tile.StepRectangles.Add(step.Moved(bounds.X, bounds.Y));
+  }
   return tile;
 }
 

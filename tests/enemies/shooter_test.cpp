@@ -89,6 +89,16 @@ TEST_F(Shooters, AShotPassesLedgesMarkersAndSlopesKillsOnceAndThenPassesTheDead)
   EXPECT_EQ(GameData::DeathCount, 1);
 }
 
+TEST_F(Shooters, AShotSparesAPlayerOnePixelBesideIt) {
+  // The shot covers x = 344 to 360, and the player reaches 20 px to each side.
+  for (const auto& [x, kills] : {std::pair{324, false}, {325, true}, {379, true}, {380, false}}) {
+    const Gun& gun = LoadRoom('d');
+    GetPlayer().Position.x = x;
+    ASSERT_TRUE(RunUntilShots(gun, 1) && RunUntilShots(gun, 0));
+    EXPECT_EQ(GetPlayer().IsKilled(), kills) << x;
+  }
+}
+
 TEST_F(Shooters, OneThatFiresOutOfTheLevelNeverRunsOutOfShots) {
   Load({"S.u", "###"});
   const Gun& gun = OnlyGun();

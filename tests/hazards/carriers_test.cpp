@@ -82,6 +82,25 @@ TEST_F(Carrying, ALiftPassesLedgesTurnsAtMarkersAndKeepsThePlayerAboard) {
   EXPECT_EQ(lift.Position.y, 5 * 48 + 4);
 }
 
+TEST_F(Carrying, SteppingOffALiftOrASlabHandsOnItsFall) {
+  const auto speedAfterLeaving = [&](const Rideable& platform, int updatesAboard) {
+    LandOn(platform);
+    Run(updatesAboard);
+    GetPlayer().Position.x -= 200;
+    Run(1);
+    return GetPlayer().Velocity.y;
+  };
+  Load(RoomWith({";", ".", ","}));
+  EXPECT_EQ(speedAfterLeaving(Entities().PhysicsPlatforms[0], 5), 192);
+  Retry();
+  EXPECT_EQ(speedAfterLeaving(Entities().PhysicsPlatforms[0], 60), 0) << "on its way up";
+
+  Load(RoomWith({"x"}));
+  EXPECT_EQ(speedAfterLeaving(Entities().PhysicsFallingPlatforms[0], 5), 80);
+  Retry();
+  EXPECT_EQ(speedAfterLeaving(Entities().PhysicsFallingPlatforms[0], 35), 800);
+}
+
 TEST_F(Carrying, AStandingLiftHoldsTheRagdoll) {
   Load(RoomWith({"±"}));
   MakeRagdoll(Centre - Vector2(0, 30));
@@ -137,6 +156,26 @@ TEST_F(Carrying, BeltsCarryThePlayerAndFlingThemOffTheOpenEnd) {
     Run(90);
     const float beyondTheEnd = (GetPlayer().Position.x - MiddleOfBelt.x) * direction - 160;
     EXPECT_NEAR(beyondTheEnd, 20 + 21, 5);  // half the body, and the fling
+  }
+}
+
+TEST_F(Carrying, ABeltThatEndsAtAWallLetsGoGradually) {
+  for (const auto& [row, direction] : {std::pair{"={<<}", -1}, {".[>>]=", 1}}) {
+    SCOPED_TRACE(row);
+    Load(RoomWith({row}));
+    const ConveyorBlock* exit = nullptr;
+    ForEachIn([&](const ConveyorBlock& only) { exit = &only; }, Entities().ConveyorBlocksB,
+              Entities().ReverseConveyorBlocksB);
+    const Rectangle belt = exit->BoundingRectangle();
+    const float whollyOnExit = direction < 0 ? belt.Right() - 20 : belt.Left() + 20;
+    PutPlayerAt(MiddleOfBelt - Vector2(0, 4));
+    ASSERT_TRUE(RunUntil([&] { return GetPlayer().IsOnGround; }));
+
+    for (const auto& [pixelsIn, carry] : {std::pair{0, 5.0f}, {10, 4}, {44, 0.6f}, {46, 0}}) {
+      PutPlayerAt({whollyOnExit + direction * pixelsIn, Cell.Top()});
+      EXPECT_NEAR(DistanceIn(1).x, direction * carry, 0.001f) << pixelsIn;
+    }
+    EXPECT_EQ(DistanceIn(30), Vector2(0)) << "flung";
   }
 }
 

@@ -60,6 +60,17 @@ TEST_F(Fixtures, OnlyAFailingTubeFlickersAndThrowsSparks) {
   }
 }
 
+TEST_F(Fixtures, FittingsMadeTogetherShareOnePanel) {
+  Load(RoomWith({"ÅÅÅÅÅÅÅÅ"}));
+  const std::vector<SpriteQuad> panels = Sprites([&](SpriteBatch& batch) {
+    for (const DecorationTile& fitting : Entities().DecorationTiles) fitting.DrawBase(batch);
+  });
+  ASSERT_EQ(panels.size(), 8u);
+  for (const SpriteQuad& panel : panels) {
+    EXPECT_EQ(panel.Corners[0].TexCoord, panels[0].Corners[0].TexCoord);
+  }
+}
+
 TEST_F(Fixtures, CollectiblesAreTakenWithinTheirCircleAndTheLastClearsTheLevel) {
   Load(RoomWith({"o.o"}));
   StepWithPlayerAt({604 - 1, 380});

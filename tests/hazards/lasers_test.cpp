@@ -16,6 +16,11 @@ class Lasers : public HazardFixture {
 
   const LaserEmitter& Laser() { return Entities().LaserEmitters.at(0); }
 
+  // The emitter comes last.
+  std::vector<SpriteQuad> BeamSprites() {
+    return Sprites([&](SpriteBatch& batch) { Laser().DrawBeams(batch); });
+  }
+
   std::string SidesHit(const char* character) {
     const std::pair<char, Point> sides[] = {
         {'R', ToTheRight}, {'L', ToTheLeft}, {'D', Below}, {'U', Above}};
@@ -45,6 +50,16 @@ TEST_F(Lasers, CutAMovingPlayerAndBlowUpAStandingOne) {
   Load({".....", "E...S", "====="});
   ASSERT_TRUE(RunUntilKilled());
   EXPECT_EQ(GetPlayer().GetDeathKind(), Impact);
+}
+
+TEST_F(Lasers, ABeamSparesAPlayerJustBesideIt) {
+  // The beam runs down x = 672, and finds a body 36 px wide in the player's rectangle of 40.
+  for (const auto& [left, kills] :
+       {std::pair{633, false}, {635, true}, {669, true}, {671, false}}) {
+    Load(RoomWith({"v"}));
+    StepWithPlayerAt({left, Below.Y});
+    EXPECT_EQ(GetPlayer().IsKilled(), kills) << left;
+  }
 }
 
 TEST_F(Lasers, OnlyBodiesInFrontOfThePlayerShield) {
@@ -88,14 +103,22 @@ TEST_F(Lasers, ASpinningPairSweepsTheWayItWasPlaced) {
 }
 
 TEST_F(Lasers, ABeamIsDrawnUpToWhatItStrikesAndSparksThere) {
-  const auto beams = [&] { return Sprites([&](SpriteBatch& batch) { Laser().DrawBeams(batch); }); };
   Load(RoomWith({"e..="}));
-  EXPECT_EQ(beams().size(), 1u) << "only the emitter, until a ray has been cast";
+  EXPECT_EQ(BeamSprites().size(), 1u) << "only the emitter, until a ray has been cast";
 
   Run(1);
-  ASSERT_EQ(beams().size(), 2u);
-  EXPECT_NEAR(beams()[0].Corners[1].Position.x, 13 * 64, 1.01f);
+  ASSERT_EQ(BeamSprites().size(), 2u);
+  EXPECT_NEAR(BeamSprites()[0].Corners[1].Position.x, 13 * 64, 1.01f);
   EXPECT_GT(GetLevel().Effects.LaserHitEffect.ActiveCount(), 0);
+}
+
+TEST_F(Lasers, ABeamOfNoLengthIsNotDrawn) {
+  Load(RoomWith({"e"}));
+  physics::Body& plug = CreateSolidBox(GetLevel().World, Cell);
+  plug.SetPosition(ToSimulation(Laser().Position() + Vector2(Cell.Width / 2 + 0.25f, 0)));
+  Run(1);
+  ASSERT_TRUE(Laser().IsBeamOn());
+  EXPECT_EQ(BeamSprites().size(), 1u);
 }
 
 }  // namespace

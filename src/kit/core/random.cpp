@@ -1,12 +1,27 @@
 #include "kit/core/random.h"
 
 #include <chrono>
+#include <optional>
 
 namespace kit {
+namespace {
+
+// Stands in for the clock once the seeds have been fixed.
+std::optional<std::uint64_t> fixedSeed;
+
+}  // namespace
 
 Random::Random() : state_(Seeds().NextBits()) {}
 
-void Random::FixDefaultSeeds(std::uint64_t seed) { Seeds() = Random(seed); }
+Random Random::OfThisMillisecond() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return Random(fixedSeed.value_or(now / std::chrono::milliseconds(1)));
+}
+
+void Random::FixDefaultSeeds(std::uint64_t seed) {
+  fixedSeed = seed;
+  Seeds() = Random(seed);
+}
 
 int Random::Next(int low, int limit) {
   if (limit <= low) return low;

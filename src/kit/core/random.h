@@ -11,6 +11,9 @@ class Random {
   Random();
   explicit Random(std::uint64_t seed) : state_(seed) {}
 
+  // Gives the same values as every other source made this way within the same millisecond.
+  static Random OfThisMillisecond();
+
   // Makes the sources constructed without a seed from now on repeat from run to run.
   static void FixDefaultSeeds(std::uint64_t seed);
 

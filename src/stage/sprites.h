@@ -1,4 +1,4 @@
-// How the enemies draw their pictures: turned about their centres.
+// How entities draw their pictures: turned about their centres.
 #pragma once
 
 #include <span>
