@@ -29,8 +29,9 @@ void Fill(TileGrid& grid, const LevelText& text, Site site) {
     for (int column = 0; column < grid.Columns(); ++column) {
       const char32_t character = text.At(column, row);
       const LegendEntry* entry = FindInLegend(character);
-      if (entry == nullptr)
+      if (entry == nullptr) {
         throw text.ErrorAt(column, row, "unknown character " + NameOf(character));
+      }
       site.Bounds = Stage::GetTileBounds(column, row);
       grid.At(column, row) = entry->CreateTile(site);
     }
