@@ -8,7 +8,7 @@ namespace tarn {
 struct GalleryAssets {
   // "Gallery". The screen tilts it a little and centres it on (640, 122).
   static inline SharedTexture GalleryTitleTexture{{"gallery/title", 520, 88}};
-  // "Drawn with Cairo", at x 970 of the bottom row.
+  // "About Cairo", which the pictures are drawn with, at x 970 of the bottom row.
   static inline SharedTexture GalleryLinkButtonTexture{{"gallery/link", 210, 72}};
   static inline SharedTexture GalleryLinkButtonPressedTexture{{"gallery/link_pressed", 210, 72}};
 

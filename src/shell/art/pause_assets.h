@@ -1,7 +1,7 @@
 // The pictures of the pause panel, and where its parts lie.
 //
 // All but the last two are layers: as wide as the panel, with one element at its place across and
-// nothing elsewhere. A button is drawn dimmed to 70% until it is pressed, so paint it lit.
+// nothing elsewhere. A button is drawn dimmed to 70% until it is pressed, so paint it bright.
 #pragma once
 
 #include "shell/art/picture.h"

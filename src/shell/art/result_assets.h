@@ -9,10 +9,10 @@ struct ResultAssets {
   // "World clear". The screen tilts it a little and centres it on (640, 93).
   static inline SharedTexture ResultBannerTexture{{"result/banner", 520, 88}};
 
-  // The dark panel, at (380, 164). It shows three empty star sockets of 88 px, centred on x 150,
-  // 260 and 370 at y 217 of the picture. White text is centred on it: the time at y 338 to 364 and
-  // a line of praise at y 402 to 426. Its top 50 px are free for a handle or rivets.
-  static inline SharedTexture ResultPanelTexture{{"result/panel", 520, 440}};
+  // The dark panel, at (380, 156). It shows three empty star sockets of 88 px, centred on x 150,
+  // 260 and 370 at y 225 of the picture. White text is centred on it: the time at y 346 to 372 and
+  // a line of praise at y 410 to 434. Its top 56 px are free for a handle or rivets.
+  static inline SharedTexture ResultPanelTexture{{"result/panel", 520, 456}};
 
   // At (400, 216): the world's name over its scenery. The last 4 px of the width stay clear,
   // which leaves the picture itself centred.

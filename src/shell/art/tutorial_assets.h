@@ -27,9 +27,10 @@ struct TutorialAssets {
   static inline SharedTexture TutorialPage2CaptionTexture{{"tutorial/caption2", 720, 36}};
   static inline SharedTexture TutorialPage3CaptionTexture{{"tutorial/caption3", 720, 36}};
 
-  // The controller. Its point (170, 126) lies on (362, 400) of the screen. The first shows left and
-  // right, and leans up to 0.15 radians about that point toward the side that the runner runs to.
-  // The second shows the jump key, which the fingertip presses at its point (190, 154).
+  // The controller, a handset with keys on its screen. Its point (170, 126) lies on (362, 400) of
+  // the screen. The first shows left and right, and leans up to 0.15 radians about that point
+  // toward the side that the runner runs to. The second shows the jump key, which the fingertip
+  // presses at its point (190, 154).
   static inline SharedTexture TutorialTiltDeviceTexture{{"tutorial/steering", 340, 204}};
   static inline SharedTexture TutorialTouchDeviceTexture{{"tutorial/jump_key", 340, 204}};
 

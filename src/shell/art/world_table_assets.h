@@ -13,9 +13,9 @@ struct WorldTableAssets {
   static inline SharedTexture HelpButtonTexture{{"table/help", 160, 72}};
   static inline SharedTexture HelpButtonPressedTexture{{"table/help_pressed", 160, 72}};
 
-  // The card, at (420, 162). It is dark: a white caption is centred on it at y 400 to 424 of the
-  // picture. Its top 40 px are free for a handle or rivets.
-  static inline SharedTexture CardBackgroundTexture{{"table/card", 440, 436}};
+  // The card, at (420, 152). It is dark: a white caption is centred on it at y 410 to 434 of the
+  // picture. Its top 50 px are free for a handle or rivets.
+  static inline SharedTexture CardBackgroundTexture{{"table/card", 440, 456}};
 
   // At (436, 203): the world's number and name over its hall, pale where the card's scene plays in
   // front of it. The worlds that cannot be played have a shut gate.
@@ -33,7 +33,7 @@ struct WorldTableAssets {
   // The socket of a star, three in a row from y 434 down. The full star lies 1 px inside it.
   static inline SharedTexture EmptyStarTexture{{"table/star_empty", 88, 88}};
 
-  // World 2: a saw blade that turns about its middle at (640, 349), between two like vents.
+  // World 2: a saw blade that turns about its middle at (640, 349), between two like fans on posts.
   static inline SharedTexture CardSpinnerTexture{{"table/spinner", 104, 104}};
   static inline SharedTexture CardSpinnerSideTexture{{"table/spinner_side", 80, 93}};
 

@@ -52,14 +52,15 @@ void PaintPeak(Canvas& canvas, Vector2 apex, float haze, Dice& dice) {
   const auto inside = canvas.Inside(outline);
   Shape snow = Line({apex + Vector2(height, -20), apex + Vector2(-height, -20)});
   for (int tooth = -8; tooth <= 8; ++tooth) {
-    const float depth = tooth % 2 == 0 ? dice.Roll(0.2f, 0.3f) : dice.Roll(0.33f, 0.48f);
-    snow.LineTo(apex + Vector2(tooth * 0.085f, depth) * height);
+    const float depth = tooth % 2 == 0 ? dice.Roll(0.16f, 0.33f) : dice.Roll(0.3f, 0.52f);
+    const float across = tooth * (0.075f + 0.035f * depth);
+    snow.LineTo(apex + Vector2(across, depth) * height);
   }
-  canvas.Fill(snow.Close(), Mix(White, Dawn, 0.4f).Faded(1 - haze * 0.5f));
+  canvas.Fill(snow.Close(), Mix(White, Dawn, 0.15f).Faded(1 - haze * 0.4f));
   const Vector2 shoulder = apex + Vector2(sunward * 0.16f, 0.45f) * height;
   Shape shadow = Line(Rugged({apex, shoulder, foot(-sunward * 0.25f)}, 6, dice));
   shadow.LineTo(foot(-sunward * 2)).LineTo(apex - Vector2(sunward * height, 20));
-  canvas.Fill(shadow.Close(), Mix(Lake, Crag, 0.6f).Faded(0.5f * (1 - haze)));
+  canvas.Fill(shadow.Close(), Dusk.Faded(0.5f * (1 - haze)));
   canvas.Flood(Ink::Vertical(apex.y + height * 0.4f, Waterline, air.Faded(0), air.Faded(0.7f)));
 }
 

@@ -19,7 +19,7 @@ void AddBottomRow(Bakery& bakery) {
   AddButton(bakery, Art::HelpButtonTexture, Art::HelpButtonPressedTexture, {"HELP", &icons::Help});
   AddButton(bakery, Art::RateButtonTexture, Art::RateButtonPressedTexture, {"RATE", &icons::Heart});
   AddButton(bakery, Art::GalleryLinkButtonTexture, Art::GalleryLinkButtonPressedTexture,
-            {"DRAWN WITH CAIRO", &icons::Link, Rank::Plain, 16});
+            {"ABOUT CAIRO", &icons::Link, Rank::Plain, 19});
 }
 
 }  // namespace tarn::bake

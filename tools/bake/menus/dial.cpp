@@ -33,7 +33,7 @@ void PaintPrompt(Canvas& canvas) {
   const auto centred = canvas.At(canvas.Centre());
   DrawIcon(canvas, icons::Play, {2, -58}, 36, Signal);
   canvas.Fill(Text("READY?", {0, -4}, Heading(46)), Foothold);
-  Caption(canvas, "Tap or press [Enter]", {0, 44}, 19);
+  Caption(canvas, "Click or press [Enter]", {0, 44}, 19);
 }
 
 // The number, in a ring that has as many of its three arcs lit.

@@ -19,6 +19,11 @@ using namespace palette;
 
 constexpr float PlinthHeight = 24;  // px
 
+// Of GalleryPictureTextures.
+constexpr int Badge = 0;
+constexpr int UprightDivider = 11;
+constexpr int LevelDivider = 12;
+
 // A part of a picture of the game's own, at its place from the middle of its machine.
 struct Part {
   std::string Sheet;
@@ -89,9 +94,9 @@ std::vector<Exhibit> Exhibits() {
        5,
        8,
        {{"BELT",
-         0.75f,
-         {Cut(tiles, HangingBelt.Exit), Cut(tiles, HangingBelt.Middle, {-48, 0}),
-          Cut(tiles, HangingBelt.Middle, {48, 0})}},
+         0.52f,
+         {Cut(tiles, HangingBelt.Exit), Cut(tiles, HangingBelt.Middle, {-63, 0}),
+          Cut(tiles, HangingBelt.Middle, {63, 0})}},
         {"SPRING", 1, {Cut(WorldAssets::ObjectSheet, HighPad.Triggered)}},
         {"SLAB", 0.8f, {Cut(entities, NarrowSlab.Moved(NarrowSlab.Width, 0), {0, -26})}}}},
   };
@@ -118,7 +123,8 @@ void PaintCase(Canvas& canvas, const Exhibit& exhibit, const Bakery& bakery) {
   }
 }
 
-void PaintBadge(Canvas& canvas) { Emblem(canvas, canvas.Centre(), canvas.Centre().x); }
+// Level with the dividers on either side.
+void PaintBadge(Canvas& canvas) { Emblem(canvas, {canvas.Centre().x, 107}, canvas.Centre().x); }
 
 // A rule that fades from a diamond at `from`.
 void Divider(Canvas& canvas, Vector2 from, Vector2 to) {
@@ -132,7 +138,7 @@ void Divider(Canvas& canvas, Vector2 from, Vector2 to) {
 void AddGallery(Bakery& bakery) {
   const auto& pictures = GalleryAssets::GalleryPictureTextures;
   bakery.Paint(GalleryAssets::GalleryTitleTexture, Banner("GALLERY"));
-  bakery.Paint(pictures[0], PaintBadge);
+  bakery.Paint(pictures[Badge], PaintBadge);
   for (const Exhibit& exhibit : Exhibits()) {
     bakery.Paint(pictures[exhibit.Case],
                  [exhibit, &bakery](Canvas& canvas) { PaintCase(canvas, exhibit, bakery); });
@@ -141,10 +147,10 @@ void AddGallery(Bakery& bakery) {
       Label(title, 22)(canvas);
     });
   }
-  bakery.Paint(pictures[11], [](Canvas& canvas) {
-    for (const float end : {0.0f, 79.0f}) Divider(canvas, {9, 40}, {9, end});
+  bakery.Paint(pictures[UprightDivider], [](Canvas& canvas) {
+    for (const float end : {22.0f, 79.0f}) Divider(canvas, {9, 51}, {9, end});
   });
-  bakery.Paint(pictures[12], [](Canvas& canvas) { Divider(canvas, {210, 44}, {0, 44}); });
+  bakery.Paint(pictures[LevelDivider], [](Canvas& canvas) { Divider(canvas, {210, 37}, {0, 37}); });
 }
 
 }  // namespace tarn::bake

@@ -37,6 +37,8 @@ void PaintMist(Canvas& canvas, const Tones& tones) {
 // Three culverts pour the lake in.
 void PaintIntake(Canvas& canvas, const Tones& tones) {
   Dice dice(2);
+  for (float y = 112; y < Floor; y += 22)
+    canvas.Fill(Box(0, y, HallSize.x, 1), tones.Mid.Faded(0.4f));
   canvas.Fill(Box(0, 84, HallSize.x, 12), tones.Mid);
   for (const float x : {Middle - 118, Middle, Middle + 118}) {
     canvas.Fill(Circle({x, 100}, 42), tones.Mid);
@@ -47,11 +49,11 @@ void PaintIntake(Canvas& canvas, const Tones& tones) {
       for (float bar = -21.5f; bar < 30; bar += 10) canvas.Fill(Box(x + bar, 60, 3, 80), tones.Mid);
     }
     canvas.Fill(Polygon({{x - 27, 110}, {x + 27, 110}, {x + 32, Floor}, {x - 32, Floor}}),
-                Ink::Vertical(110, 150, tones.Far, tones.Light));
+                Ink::Vertical(110, Floor, IntakeAir, tones.Far));
     for (int streak = 0; streak < 22; ++streak) {
       const Vector2 top = dice.Within({-25, 111}, {25, 160});
       canvas.Stroke(Line({{x + top.x, top.y}, {x + top.x * 1.08f, top.y + 30}}),
-                    (streak % 3 == 0 ? tones.Mid : White).Faded(0.5f), 1.4f);
+                    White.Faded(streak % 3 == 0 ? 0.9f : 0.45f), 1.6f);
     }
     for (int puff = 0; puff < 14; ++puff) {
       const Vector2 place = dice.Within({x - 44, Floor - 8}, {x + 44, Floor + 4});

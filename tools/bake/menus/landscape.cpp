@@ -112,7 +112,7 @@ void Turbine(Canvas& canvas, Vector2 centre, float radius, int vanes, const Ink&
 }
 
 void PaintFarStation(Canvas& canvas) {
-  const Rgba stone = Mix(Lake, Water, 0.04f);
+  const Rgba stone = Mix(Lake, Night, 0.16f);
   constexpr Rectangle Halls[] = {{178, 500, 84, 200},  {282, 462, 34, 240}, {330, 548, 130, 150},
                                  {500, 590, 110, 110}, {680, 580, 96, 120}, {812, 540, 110, 160},
                                  {944, 470, 40, 230},  {990, 520, 70, 180}};
@@ -123,7 +123,9 @@ void PaintFarStation(Canvas& canvas) {
                 stone, 11);
   Dice dice(4);
   for (const Rectangle& hall : Halls) {
-    canvas.Fill(Arch(hall.X, hall.Y, hall.Width, hall.Height), stone);
+    const Shape outline = Arch(hall.X, hall.Y, hall.Width, hall.Height);
+    canvas.Fill(outline.Moved({0, -1.5f}), Water.Faded(0.45f));
+    canvas.Fill(outline, stone);
     canvas.Stroke(Line({Vector2(hall.Center().X, hall.Y), Vector2(hall.Center().X, hall.Y - 16)}),
                   stone, 2);
     for (float y = hall.Y + hall.Width / 3.0f + 8; y < 590; y += 18) {
@@ -132,7 +134,7 @@ void PaintFarStation(Canvas& canvas) {
       }
     }
   }
-  canvas.Flood(Ink::Vertical(540, 700, Night.Faded(0), Mix(Night, Lake, 0.25f)));
+  canvas.Flood(Ink::Vertical(560, 700, Night.Faded(0), Mix(Night, Lake, 0.25f)));
 }
 
 void PaintNearStation(Canvas& canvas) {

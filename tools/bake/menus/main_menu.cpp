@@ -4,6 +4,7 @@
 #include "bake/menus/menu_art.h"
 #include "bake/menus/widgets.h"
 #include "bake/paint/noise.h"
+#include "bake/runner/figure.h"
 #include "shell/art/main_menu_assets.h"
 
 namespace tarn::bake {
@@ -13,6 +14,20 @@ using namespace palette;
 using Art = MainMenuAssets;
 
 constexpr float TitleTop = 90;  // px down the screen
+
+// From the end of the tower's jetty toward the name.
+void PaintLeap(Canvas& canvas) {
+  Pose leap = moves::Run(4);
+  leap.Spin = 0.1f;
+  leap.NearLeg.Lift += 6;
+  leap.FarLeg.Lift += 6;
+  const Shape trail = Line({{56, 106}}).CurveTo({66, 84}, {82, 68}, {112, 60});
+  for (const float drop : {0.0f, 11.0f}) {
+    canvas.Stroke(trail.Moved({drop, drop * 0.7f}), Ink::Horizontal(56, 120, White.Faded(0), White),
+                  2);
+  }
+  PaintRunner(canvas, leap, {156, 110}, 1.12f);
+}
 
 void PaintTitle(Canvas& canvas) {
   constexpr float Height = 138;
@@ -27,6 +42,7 @@ void PaintTitle(Canvas& canvas) {
     });
   }
   Wordmark(canvas, foot, Height);
+  PaintLeap(canvas);
 }
 
 void PaintPlayBase(Canvas& canvas) {
@@ -39,8 +55,7 @@ void PaintPlayBase(Canvas& canvas) {
   canvas.Fill(Box(-400, -34, 800, 68), fadingOut(Night.Faded(0.78f)));
   for (const float y : {-34.0f, 33.0f})
     canvas.Fill(Box(-400, y, 800, 1), fadingOut(Signal.Faded(0.7f)));
-  canvas.Fill(Text("PLAY", {-132, 0}, Heading(36, Align::Right)), Foothold);
-  Caption(canvas, "[Enter]", {-284, 0}, 19);
+  Caption(canvas, "Press [Enter] to play", {-240, 0}, 23);
   for (int arrow = 0; arrow < 3; ++arrow) {
     DrawIcon(canvas, icons::Right, {142 + arrow * 20, 0}, 26, Signal.Faded(0.9f - 0.3f * arrow));
   }
@@ -76,16 +91,15 @@ void PaintSocket(Canvas& canvas) {
   Graduation(canvas, canvas.Centre(), 54, 58, 36, WallDeep);
 }
 
-// A symbol over a word. The margin leaves a gap to the next one.
+// A symbol over a word.
 void AddSmallButton(Bakery& bakery, const Picture& normal, const Picture& pressed,
-                    const ButtonDesign& design, float margin) {
-  const auto outline = [margin](Vector2 size) {
-    return Tag(Vector2(margin), size - 2 * margin, 11);
-  };
+                    const ButtonDesign& design) {
+  const auto outline = [](Vector2 size) { return Tag({0, 0}, size, 11); };
   AddRaised(bakery, normal, pressed, 2, outline, [=](Canvas& canvas, Vector2 size, bool isLit) {
     const ButtonInks inks = ButtonFace(canvas, outline(size), design.Standing, isLit);
-    DrawIcon(canvas, *design.Symbol, size / 2.0f - Vector2(0, 9), 28, inks.Symbol);
-    canvas.Fill(Text(design.Label, size / 2.0f + Vector2(0, 20), Heading(13)), inks.Label);
+    DrawIcon(canvas, *design.Symbol, size * Vector2(0.5f, 0.38f), size.y * 0.4f, inks.Symbol);
+    canvas.Fill(Text(design.Label, size * Vector2(0.5f, 0.78f), Heading(size.y * 0.12f + 5)),
+                inks.Label);
   });
 }
 
@@ -96,7 +110,7 @@ void AddMainMenu(Bakery& bakery) {
   bakery.Paint(Art::MenuPlayBaseTexture, PaintPlayBase);
   bakery.Paint(Art::MenuPlayRingTexture, PaintPlayWheel);
   bakery.Paint(Art::MenuPlayIconTexture, [](Canvas& canvas) {
-    DrawIcon(canvas, icons::Play, canvas.Centre(), 70, Foothold);
+    DrawIcon(canvas, icons::Play, canvas.Centre() - Vector2(2, 0), 70, Foothold);
   });
   bakery.Paint(Art::MenuPlayOverlayTexture, PaintPlayGlass);
 
@@ -108,21 +122,20 @@ void AddMainMenu(Bakery& bakery) {
   bakery.Paint(Art::MenuGameCenterLabelTexture, Label("ACHIEVEMENTS", 17));
   bakery.Paint(Art::MenuGalleryLabelTexture, Label("GALLERY", 17));
 
-  constexpr float SwitchMargin = 6;
   AddSmallButton(bakery, Art::MenuMusicOnTexture, Art::MenuMusicOnPressedTexture,
-                 {"MUSIC", &icons::Music}, SwitchMargin);
+                 {"MUSIC", &icons::Music});
   AddSmallButton(bakery, Art::MenuMusicOffTexture, Art::MenuMusicOffPressedTexture,
-                 {"MUSIC", &icons::MusicOff, Rank::Off}, SwitchMargin);
+                 {"MUSIC", &icons::MusicOff, Rank::Off});
   AddSmallButton(bakery, Art::MenuSoundOnTexture, Art::MenuSoundOnPressedTexture,
-                 {"SOUND", &icons::Sound}, SwitchMargin);
+                 {"SOUND", &icons::Sound});
   AddSmallButton(bakery, Art::MenuSoundOffTexture, Art::MenuSoundOffPressedTexture,
-                 {"SOUND", &icons::SoundOff, Rank::Off}, SwitchMargin);
+                 {"SOUND", &icons::SoundOff, Rank::Off});
 
   bakery.Paint(Art::MenuLinksLabelTexture, Label("MADE WITH", 13));
   AddSmallButton(bakery, Art::MenuLinkOneTexture, Art::MenuLinkOnePressedTexture,
-                 {"SDL", &icons::Pad}, 0);
+                 {"SDL", &icons::Pad});
   AddSmallButton(bakery, Art::MenuLinkTwoTexture, Art::MenuLinkTwoPressedTexture,
-                 {"Box2D", &icons::Crate}, 0);
+                 {"Box2D", &icons::Crate});
 }
 
 }  // namespace tarn::bake

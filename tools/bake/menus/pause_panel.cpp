@@ -35,7 +35,7 @@ Painter Page(std::string_view title, std::vector<std::string_view> lines = {}, f
 }
 
 Painter Row(Rectangle face, ButtonDesign design) {
-  return [=](Canvas& canvas) { Button(canvas, face.Moved(0, -face.Y), design, /*isLit=*/true); };
+  return [=](Canvas& canvas) { Button(canvas, face.Moved(0, -face.Y), design, /*isLit=*/false); };
 }
 
 Painter Level(int level) {
@@ -95,11 +95,9 @@ void AddSensitivityPage(Bakery& bakery) {
 }
 
 void AddCalibrationPage(Bakery& bakery) {
-  bakery.Paint(Art::PauseCalibrationPageTexture,
-               Page("CALIBRATE",
-                    {"Let the stick rest and press", "Start. Where it lies then",
-                     "counts as standing still."},
-                    72));
+  bakery.Paint(
+      Art::PauseCalibrationPageTexture,
+      Page("CALIBRATE", {"If the runner drifts,", "let go of the stick", "and press Start."}, 72));
   bakery.Paint(Art::PauseCalibrationResetTexture, Row(ThirdRow, {"RESET", &icons::Retry}));
   bakery.Paint(Art::PauseCalibrationStartTexture,
                Row(FourthRow, {"START", &icons::Play, Rank::Main}));
@@ -117,7 +115,7 @@ void AddPausePanel(Bakery& bakery) {
   bakery.Paint(Art::PauseBackButtonTexture, Row(FifthRow, {"BACK", &icons::Left}));
   bakery.Paint(
       Art::PauseQuitPageTexture,
-      Page("QUIT", {"Leave this world?", "You will start it again", "from its first sector."}, 140,
+      Page("QUIT", {"Leave this world?", "You will start it again", "from its first sector."}, 142,
            &icons::Power, Danger));
   AddMainPage(bakery);
   AddSensitivityPage(bakery);

@@ -11,23 +11,25 @@ using namespace palette;
 using Art = ResultAssets;
 
 void PaintPanel(Canvas& canvas) {
-  Console(canvas, 50);
-  for (const float x : {150.0f, 260.0f, 370.0f}) StarSocket(canvas, {x, 217});
-  const Shape readout = Tag({160, 296}, {200, 80}, 12);
+  Console(canvas);
+  for (const float x : {150.0f, 260.0f, 370.0f}) StarSocket(canvas, {x, 225});
+  const Shape readout = Tag({160, 304}, {200, 80}, 12);
   canvas.Fill(readout, Outline);
   canvas.Stroke(readout, WallDeep, 1.5f);
 }
 
 // The hall is moved to the right, to leave a dark side for its name.
 void PaintWorldStrip(Canvas& canvas, int world) {
-  const auto inside = canvas.Inside(Box(0, 0, canvas.Width() - 4, canvas.Height()));
+  const Shape frame = Tag({0, 0}, canvas.Size() - Vector2(4, 0), 12);
+  const auto inside = canvas.Inside(frame);
   {
     const auto moved = canvas.At({148, -64}, 0, Vector2(0.86f));
     PaintHall(canvas, world);
   }
   canvas.Flood(Ink::Linear({0, 0}, {400, 0},
-                           {{0.4f, Outline}, {0.72f, Outline.Faded(0.6f)}, {1, Outline.Faded(0)}}));
+                           {{0.4f, Night}, {0.7f, Night.Faded(0.72f)}, {0.95f, Night.Faded(0)}}));
   PaintWorldName(canvas, world, {22, canvas.Centre().y});
+  canvas.Stroke(frame, WallDeep, 2);
 }
 
 void PaintRecordStamp(Canvas& canvas) {

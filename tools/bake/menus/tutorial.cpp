@@ -38,8 +38,10 @@ void PaintRoom(Canvas& canvas) {
   PaintRoomWall(canvas);
   canvas.Fill(Box(0, 375, 570, 82), Terrain);
   canvas.Fill(Box(490, 0, 80, 457), Terrain);
-  Lens(canvas, {44, 409}, 4, Signal);
-  canvas.Fill(Text("TRAINING ROOM", {60, 409}, Kicker(15, Align::Left)), WallShade);
+  Stripes(canvas, Box(0, 381, 490, 6), 16, Lake);
+  Truss(canvas, {522, 0}, {522, 457}, 30, Mix(Night, Lake, 0.5f));
+  Lens(canvas, {44, 414}, 4, Signal);
+  canvas.Fill(Text("TRAINING ROOM", {60, 414}, Kicker(15, Align::Left)), WallShade);
 }
 
 Painter Lesson(int number, std::string_view title) {
@@ -67,7 +69,7 @@ void PaintHandset(Canvas& canvas, std::string_view word) {
   canvas.Fill(Box(49, 47, 242, 138, 8), Ink::Vertical(47, 185, Mix(Water, Lake, 0.35f), Lake));
   for (const float y : {104.0f, 114.0f, 124.0f}) Recess(canvas, Box(26, y, 11, 3, 1.5f), Casing);
   Lens(canvas, {309, 116}, 4, Signal);
-  canvas.Fill(Text(word, {170, 72}, Kicker(17)), LakeLight);
+  canvas.Fill(Text(word, {170, 70}, Kicker(17)), LakeLight);
 }
 
 void PaintSteering(Canvas& canvas) {
@@ -77,7 +79,7 @@ void PaintSteering(Canvas& canvas) {
 
 void PaintJumpKey(Canvas& canvas) {
   PaintHandset(canvas, "TOUCH");
-  Caption(canvas, "[     Space     ]", {170, 132}, 42);
+  Caption(canvas, "[   Space   ]", {170, 126}, 42);
 }
 
 void PaintHand(Canvas& canvas) {
@@ -115,7 +117,7 @@ void AddTutorial(Bakery& bakery) {
   bakery.Paint(Art::TutorialPage1CaptionTexture,
                CaptionLine("Run with [<][>] or [A][D] or by tilting the stick"));
   bakery.Paint(Art::TutorialPage2CaptionTexture,
-               CaptionLine("Jump with [Space] or a touch, a click or the pad's A button"));
+               CaptionLine("Jump with [Space] or a tap, a click or the pad's A button"));
   bakery.Paint(Art::TutorialPage3CaptionTexture,
                CaptionLine("Take every crystal to move on.   [P] pauses,  [Esc] goes back"));
   bakery.Paint(Art::TutorialTiltDeviceTexture, PaintSteering);

@@ -69,9 +69,9 @@ void Panel(Canvas& canvas, const Shape& shape) {
   canvas.Stroke(shape, Night, 4, LineEnd::Flat);
 }
 
-void Console(Canvas& canvas, float stripHeight) {
+void Console(Canvas& canvas) {
   Panel(canvas, Tag({0, 0}, canvas.Size(), 24));
-  const auto atStrip = canvas.At({canvas.Centre().x, Round(stripHeight / 2) + 2});
+  const auto atStrip = canvas.At({canvas.Centre().x, 28});
   for (int slot = -7; slot <= 7; ++slot) Recess(canvas, Box(slot * 9 - 2, -6, 4, 12, 2));
   for (const float side : {-1.0f, 1.0f}) {
     const float end = canvas.Centre().x - 36;
@@ -105,11 +105,11 @@ ButtonInks ButtonFace(Canvas& canvas, const Shape& shape, Rank rank, bool isLit)
   };
   // By rank: at rest, and lit.
   static constexpr Look Looks[][2] = {
-      {{Mix(Lake, WallDeep, 0.3f), Mix(Night, Lake, 0.55f), WallShade, {Foothold, Signal}},
+      {{Mix(Lake, Water, 0.25f), Mix(Night, Lake, 0.7f), Wall, {White, Signal}},
        {Water, Mix(Lake, SignalDeep, 0.6f), LakeLight, {White, LakeLight}}},
-      {{Mix(Signal, White, 0.25f), Mix(Signal, SignalDeep, 0.45f), LakeLight, {Night, Night}},
+      {{Mix(Signal, White, 0.2f), Mix(Signal, SignalDeep, 0.3f), LakeLight, {Night, Night}},
        {LakeLight, Signal, White, {Night, Night}}},
-      {{SteelDark, Night, SteelLight, {SteelLight, SteelLight}},
+      {{SteelDark, Night, SteelLight, {WallShade, WallShade}},
        {Steel, SteelDark, SteelShine, {SteelShine, SteelShine}}},
   };
   const Look& look = Looks[static_cast<int>(rank)][isLit];

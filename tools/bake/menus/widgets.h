@@ -29,7 +29,7 @@ Shape Tag(Vector2 corner, Vector2 size, float cut);
 void Panel(Canvas& canvas, const Shape& shape);
 
 // A panel that fills the canvas, with a grille and screws in a strip along its top.
-void Console(Canvas& canvas, float stripHeight);
+void Console(Canvas& canvas);
 
 // A steel ring around dark glass.
 void Porthole(Canvas& canvas, Vector2 centre, float radius, float rimWidth);

@@ -14,8 +14,9 @@ using namespace palette;
 using Art = MenuAssets;
 
 void PaintCard(Canvas& canvas) {
-  Console(canvas, 40);
-  canvas.Fill(Tag({70, 394}, {300, 33}, 8), Outline.Faded(0.7f));
+  Console(canvas);
+  canvas.Fill(Box(40, 392, 360, 1),
+              Ink::Radial({220, 392}, 180, {{0.4f, WallDeep}, {1, WallDeep.Faded(0)}}));
 }
 
 void PaintFloor(Canvas& canvas) {

@@ -48,6 +48,7 @@ inline constexpr Rgba Night = Hex(0x06141c);
 inline constexpr Rgba Sky = Hex(0x86bcd2);
 inline constexpr Rgba Dawn = Hex(0xffedcc);
 inline constexpr Rgba Crag = Hex(0x3d7391);
+inline constexpr Rgba Dusk = Hex(0x1c5c96);
 inline constexpr Rgba Water = Hex(0x2b93a3);
 inline constexpr Rgba Window = Hex(0xffc978);
 
