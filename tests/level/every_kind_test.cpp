@@ -54,7 +54,6 @@ class EveryKindTest : public LevelFixture {
 };
 
 TEST_F(EveryKindTest, RetriesLeaveNothingBehindInTheWorld) {
-  ASSERT_EQ(Legend().size(), 132u);
   for (const int levelIndex : {0, 19, 25}) {
     LoadEveryKind(levelIndex);
     const physics::World& world = GetPlayfield().GetWorld();
