@@ -2,9 +2,9 @@
 #include <sndfile.h>
 
 #include "desktop/audio/al_device.h"
-#include "desktop/scratch_directory.h"
 #include "kit/content/content_error.h"
 #include "kit/core/vector.h"
+#include "support/scratch_directory.h"
 
 namespace desktop {
 namespace {

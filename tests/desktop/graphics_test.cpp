@@ -2,9 +2,9 @@
 
 #include "desktop/graphics/gl_device.h"
 #include "desktop/graphics/letterbox.h"
-#include "desktop/scratch_directory.h"
 #include "kit/content/content_error.h"
 #include "kit/graphics/sprite_batch.h"
+#include "support/scratch_directory.h"
 
 namespace desktop {
 namespace {

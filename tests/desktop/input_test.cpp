@@ -27,12 +27,17 @@ TEST_F(InputTest, EvenTheShortestPressIsAFingerDownAndThenUp) {
     EXPECT_THAT(std::exchange(Touches, {}),
                 ElementsAre(IsAt(Pressed, button), IsAt(Released, button)));
   };
-  for (const auto& [key, button] :
-       {std::pair{Keys::Space, Card}, {Keys::Enter, Card}, {Keys::P, Corner}}) {
+  for (const auto& [key, button] : {std::pair{Keys::Space, Card},
+                                    {Keys::Enter, Card},
+                                    {Keys::P, Corner},
+                                    {Keys::Escape, Corner}}) {
     Strike(key);
     expectTap(button);
   }
-  for (const auto& [padButton, button] : {std::pair{Buttons::A, Card}, {Buttons::Start, Corner}}) {
+  for (const auto& [padButton, button] : {std::pair{Buttons::A, Card},
+                                          {Buttons::Start, Corner},
+                                          {Buttons::Back, Corner},
+                                          {Buttons::B, Corner}}) {
     Input.SetButton(3, padButton, true);
     Input.SetButton(3, padButton, false);
     expectTap(button);

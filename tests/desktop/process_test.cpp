@@ -5,7 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "desktop/scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace desktop {
 namespace {
@@ -40,7 +40,7 @@ class ProcessTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  ScratchDirectory Scratch;
+  kit::ScratchDirectory Scratch;
   std::vector<std::string> Messages;
 };
 

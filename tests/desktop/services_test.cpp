@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "desktop/scratch_directory.h"
 #include "desktop/services/file_storage.h"
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"
 #include "kit/headless/memory_storage.h"
+#include "support/scratch_directory.h"
 
 namespace desktop {
 namespace {

@@ -8,13 +8,12 @@
 
 #include "shell/worlds.h"
 #include "support/level_fixture.h"
+#include "support/shipped_routes.h"
 
 namespace tarn {
 
 // The menus start only the first four worlds.
 inline constexpr int PlayableLevels = 4 * LevelsPerWorld;
-
-inline std::string TwoDigits(int index) { return (index < 10 ? "0" : "") + std::to_string(index); }
 
 inline std::string NameOfIndex(const testing::TestParamInfo<int>& info) {
   return TwoDigits(info.param);

@@ -5,10 +5,6 @@
 namespace tarn {
 namespace {
 
-Route RouteOf(int index) {
-  return ReadRoute(TARN_SOURCE_DIR "/tests/routes/" + TwoDigits(index) + ".txt");
-}
-
 // Plays the route of the loaded level, and then the celebration.
 testing::AssertionResult ClearsByItsRoute(LevelFixture& game) {
   const int index = game.GetLevel().LevelIndex;

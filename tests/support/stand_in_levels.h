@@ -1,40 +1,43 @@
-// Gives a headless platform the real art with a small level of the test's own: a pit to the left
-// of the runner and a collectible to the right.
+// The real content with every level replaced by one of the test's own, for tests that steer by
+// hand.
 #pragma once
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "kit/headless/headless_platform.h"
+#include "level/level_text.h"
 #include "shell/main_game.h"
+#include "support/scratch_directory.h"
 
 namespace tarn {
 
 class StandInLevels {
  public:
-  // Indices have two digits, as in the files' names. No other level exists.
-  StandInLevels(HeadlessPlatform& devices, std::initializer_list<std::string> indices) {
+  // By default there is a pit to the left of the runner and a collectible to the right.
+  explicit StandInLevels(const std::string& grid = "........\n...S..o.\n..######\n") {
     namespace fs = std::filesystem;
-    devices.ResourceDirectory = directory_;
-    const fs::path content = directory_ / ContentRootName;
+    const fs::path content = directory_.Path() / ContentRootName;
     fs::create_directories(content / "levels");
     for (const fs::path& entry : fs::directory_iterator(TARN_CONTENT_DIR)) {
       if (entry.filename() != "levels") fs::create_symlink(entry, content / entry.filename());
     }
-    for (const std::string& index : indices) {
-      std::ofstream(content / "levels" / (index + "-grid.txt")) << "........\n...S..o.\n..######\n";
-      std::ofstream(content / "levels" / (index + "-layer.txt"))
-          << "........\n........\n........\n";
+
+    std::string wall = grid;
+    std::ranges::replace_if(
+        wall, [](char cell) { return cell != '\n'; }, ':');
+    for (int index = 0; index < LevelCount; ++index) {
+      const std::string number = std::to_string(index / 10) + std::to_string(index % 10);
+      std::ofstream(content / "levels" / (number + "-grid.txt")) << grid;
+      std::ofstream(content / "levels" / (number + "-layer.txt")) << wall;
     }
   }
-  ~StandInLevels() { std::filesystem::remove_all(directory_); }
+
+  // Holds the content folder.
+  const std::filesystem::path& ResourceDirectory() const { return directory_.Path(); }
 
  private:
-  std::filesystem::path directory_ =
-      std::filesystem::temp_directory_path() / ("tarn-levels-" + std::to_string(getpid()));
+  ScratchDirectory directory_;
 };
 
 }  // namespace tarn

@@ -30,7 +30,9 @@ constexpr Vector2 Nowhere{400, 300};
 class PlayScreen : public GameFixture {
  protected:
   LevelScreen* Screen = nullptr;
-  StandInLevels Levels{Devices, {"00", "08", "09", "23", "79"}};
+  StandInLevels Levels;
+
+  PlayScreen() { Devices.ResourceDirectory = Levels.ResourceDirectory(); }
 
   void Play(int levelIndex) {
     Screen = &Show<LevelScreen>(levelIndex - 1);

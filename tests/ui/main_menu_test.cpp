@@ -127,7 +127,7 @@ TEST_F(MainMenu, TheGallerysPicturesDoNotOverlap) {
   TapOn(AssetLoader::MenuGalleryButtonTexture);
   ASSERT_TRUE(Reaches<GalleryScreen>());
 
-  const Frame frame = Look();
+  const DrawnFrame frame = Look();
   const auto& buttons = Devices.Input.Targets.Buttons;
   std::vector<Rectangle> taken(buttons.begin(), buttons.end());
   for (const SharedTexture& picture : AssetLoader::GalleryPictureTextures) {

@@ -3,37 +3,20 @@
 
 #include <gmock/gmock.h>
 
-#include <string>
-#include <vector>
-
 #include "shell/asset_loader.h"
+#include "support/drawn_frame.h"
 #include "support/game_fixture.h"
 
 namespace tarn {
 
 class MenuFixture : public GameFixture {
  protected:
-  struct Frame {
-    struct Sprite {
-      const Texture2D* Texture;
-      Rectangle Bounds;  // from its top left corner to its bottom right
-      Color Tint;
-    };
-
-    std::vector<Sprite> Sprites;
-    std::string Text;  // all that was written, without spaces
-
-    std::vector<Rectangle> PlacesOf(const Texture2D& texture) const;
-    bool Shows(const Texture2D& texture) const { return !PlacesOf(texture).empty(); }
-  };
-
   MenuFixture();
 
   // Runs one more frame.
-  Frame Look();
+  DrawnFrame Look();
 
-  // Where the picture is drawn, which must be at exactly one place.
-  Rectangle PlaceOf(const Texture2D& texture);
+  Rectangle PlaceOf(const Texture2D& texture) { return Look().PlaceOf(texture); }
 
   // As a player would: on the picture, and with time for its sounds to end.
   void TapOn(const Texture2D& texture);

@@ -56,7 +56,7 @@ TEST_F(WorldEnd, IsReportedSavedAndShownOnTheCardAfterARestart) {
   EXPECT_TRUE(GameData::World1Completed);
   EXPECT_FALSE(GameData::World2Completed || GameData::NoRetryWorld || GameData::ThreeStarWorld);
   Open<WorldSelectScreen>(0);
-  const Frame table = Look();
+  const DrawnFrame table = Look();
   EXPECT_THAT(table.Text, StartsWith("Besttime02:05.678Not"));
   EXPECT_EQ(table.PlacesOf(AssetLoader::FullStarTexture).size(), 2u);
 }
@@ -98,7 +98,7 @@ TEST_F(WorldEnd, StarsLandOneByOneAndThenTheBadge) {
   for (const auto& moment : timeline) {
     SCOPED_TRACE(TotalSeconds(moment.At));
     RunFor(moment.At - GetGame().TotalTime());
-    const Frame frame = Look();
+    const DrawnFrame frame = Look();
     EXPECT_EQ(SongState(), moment.Song);
     EXPECT_EQ(frame.PlacesOf(AssetLoader::FullStarTexture).size(), moment.Stars);
     EXPECT_EQ(TimesPlayed(ImpactSound), moment.Impacts);

@@ -1,7 +1,6 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/data/game_data.h"
 #include "shell/services/gamer_catalogue.h"
-#include "support/stand_in_levels.h"
 #include "ui/controls/page_flip_panel.h"
 #include "ui/menu_fixture.h"
 #include "ui/screens/level_screen.h"
@@ -72,7 +71,6 @@ TEST_F(WorldTable, TheFirstCardTeachesANewPlayerFirst) {
 }
 
 TEST_F(WorldTable, ACardStartsItsWorldUnderTheIntro) {
-  const StandInLevels levels(Devices, {"00", "20"});
   for (const auto& [page, title] : {std::pair{0, "World1:Intake"}, {2, "World3:PressRoom"}}) {
     Start();
     GameData::ShowIntro = page != 0;

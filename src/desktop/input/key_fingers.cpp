@@ -54,6 +54,7 @@ void KeyFingers::Update(const Controls& controls, const TouchTargets& targets) {
   if (!targets_.Buttons.empty()) chosen = targets_.Buttons[choice_];
   Hold(Command::Confirm, chosen);
   Hold(Command::Pause, targets_.Pause);
+  Hold(Command::Back, targets_.Pause);  // the way out of play leads through its pause menu
 }
 
 std::optional<Rectangle> KeyFingers::Focus() const {
@@ -71,8 +72,9 @@ void KeyFingers::Follow(const TouchTargets& targets) {
   if (!AreSameButtons(targets_, targets)) {
     ResetChoice();
     isConfirmLeftOver_ = true;
-    panel_.Cancel(FingerOf(Command::Confirm));
-    panel_.Cancel(FingerOf(Command::Pause));
+    for (const Command command : {Command::Confirm, Command::Pause, Command::Back}) {
+      panel_.Cancel(FingerOf(command));
+    }
   }
   targets_ = targets;
 }

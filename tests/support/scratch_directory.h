@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace desktop {
+namespace kit {
 
 class ScratchDirectory {
  public:
@@ -31,4 +31,4 @@ class ScratchDirectory {
   std::filesystem::path path_;
 };
 
-}  // namespace desktop
+}  // namespace kit
