@@ -23,6 +23,7 @@ class BoundedRunner : public Figure {
   // The entrance gives way to idling when it ends; the celebration stays until the next respawn.
   void PlayEntrance();
   void Celebrate();
+  bool IsCelebrating() const { return isCelebrating_; }
 
   void Update(const GameTime& time);
   void Draw(const GameTime& time, SpriteBatch& batch, Color tint) {

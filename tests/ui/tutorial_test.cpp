@@ -99,6 +99,16 @@ TEST_F(TutorialTest, GoingBackPastTheFirstPageLeavesItStillToBeSeen) {
   EXPECT_FALSE(GameData::AnimateOutsidePlay);
 }
 
+TEST_F(TutorialTest, BackDuringTheCelebrationBringsTheRunnerBack) {
+  Open();
+  TapNext();
+  TapNext();
+  ASSERT_TRUE(RunUntil([&] { return Clip() == "celebrate"; }, 6s));
+  PressBack();
+  EXPECT_EQ(Page(), TutorialPage::Jumping);
+  EXPECT_NE(Clip(), "celebrate");
+}
+
 TEST_F(TutorialTest, FinishingIsRememberedAndStartsPlayOnlyOnAFirstPlay) {
   for (const bool fromHelp : {true, false}) {
     Devices.Documents.Files.clear();

@@ -61,6 +61,16 @@ TEST_F(WorldTable, PagesFollowAFlickOrALongDragAndGlideByTheSystemClock) {
   EXPECT_TRUE(IsOnTop<WorldSelectScreen>());
 }
 
+TEST_F(WorldTable, ADragCutShortByBackDoesNotDisplaceTheNextTable) {
+  OpenOnPage(0);
+  Press(OnCard);
+  MoveTo(OnCard - Vector2(200, 0));
+  PressBack();
+  Release();
+  Open<WorldSelectScreen>(0);
+  EXPECT_TRUE(ShowsInTheMiddle(0));
+}
+
 TEST_F(WorldTable, TheFirstCardTeachesANewPlayerFirst) {
   OpenOnPage(0);
   ASSERT_TRUE(Devices.Input.Targets.HasPages);

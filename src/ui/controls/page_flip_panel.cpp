@@ -13,6 +13,8 @@ constexpr int NeighboursDrawn = 3;
 PageFlipPanel::PageFlipPanel(int page, const Clock& systemClock) : systemClock_(systemClock) {
   Tracker.CurrentPage = page;
   Tracker.PageWidths.clear();
+  // The last panel may have gone in the middle of a drag, whose end will never be heard of.
+  if (!Tracker.IsAnimating) Tracker.PageOffset = 0;
 }
 
 void PageFlipPanel::OnChildAdded(int index, UiControl& child) {

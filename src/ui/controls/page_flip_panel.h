@@ -8,7 +8,7 @@ namespace tarn {
 
 class PageFlipPanel : public LayoutPanel {
  public:
-  // One for all panels. A new panel gives it its pages and leaves its motion as it is.
+  // One for all panels. A new panel gives it its pages and lets a glide run on.
   static inline FlickTracker Tracker;
 
   PageFlipPanel(int page, const Clock& systemClock);

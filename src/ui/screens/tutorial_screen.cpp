@@ -60,8 +60,12 @@ void TutorialScreen::Update(const GameTime& time, bool otherScreenHasFocus,
 }
 
 void TutorialScreen::HandleInput(const InputSnapshot& input) {
-  // Unlike the buttons, Back lets the demonstration carry on from where it is.
-  if (WasBackPressed(input) && !TurnPage(-1)) return;
+  if (WasBackPressed(input)) {
+    if (!TurnPage(-1)) return;
+    // Unlike the buttons, Back lets the demonstration carry on. But the celebration ends with the
+    // runner gone, and only the last page would bring it back.
+    if (demonstration_.Runner().IsCelebrating()) demonstration_.Reset(page_);
+  }
   buttons_.HandleInput(input.Touches, IsFullyShown());
 }
 
