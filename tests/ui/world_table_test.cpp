@@ -128,10 +128,10 @@ TEST_F(WorldTable, BackAndHelp) {
 
 TEST_F(WorldTable, TheFourthCardSparklesOnlyWhileItRestsInTheMiddle) {
   OpenOnPage(3);
-  Frame frame = Look();
+  DrawnFrame frame = Look();
   EXPECT_TRUE(frame.Shows(AssetLoader::ParticleTextureB));
   const auto firstLaser = std::ranges::find(frame.Sprites, &AssetLoader::CardEmitterTexture.Get(),
-                                            &Frame::Sprite::Texture);
+                                            &DrawnFrame::Sprite::Texture);
   frame.Sprites.erase(frame.Sprites.begin(), firstLaser);
   EXPECT_FALSE(frame.Shows(AssetLoader::ParticleTextureB)) << "they lie under both lasers";
 
