@@ -131,7 +131,11 @@ TEST_F(MainMenu, TheGallerysPicturesDoNotOverlap) {
   const auto& buttons = Devices.Input.Targets.Buttons;
   std::vector<Rectangle> taken(buttons.begin(), buttons.end());
   for (const SharedTexture& picture : AssetLoader::GalleryPictureTextures) {
-    for (const Rectangle place : frame.PlacesOf(picture)) {
+    const int headroom =
+        picture.Name == "gallery/divider_level" ? AssetLoader::LevelDividerHeadroom : 0;
+    for (Rectangle place : frame.PlacesOf(picture)) {
+      place.Y += headroom;
+      place.Height -= headroom;
       for (const Rectangle other : taken) EXPECT_FALSE(place.Intersects(other)) << picture.Name;
       taken.push_back(place);
     }

@@ -31,6 +31,8 @@ struct GalleryAssets {
       // A level divider, left of the emblem at (340, 366) and mirrored at (722, 366).
       SharedTexture{{"gallery/divider_level", 218, 52}},
   };
+  // The rows at the top of the level divider that stay clear: the exhibits above reach into them.
+  static constexpr int LevelDividerHeadroom = 22;
 };
 
 }  // namespace tarn

@@ -150,7 +150,10 @@ void AddGallery(Bakery& bakery) {
   bakery.Paint(pictures[UprightDivider], [](Canvas& canvas) {
     for (const float end : {22.0f, 79.0f}) Divider(canvas, {9, 51}, {9, end});
   });
-  bakery.Paint(pictures[LevelDivider], [](Canvas& canvas) { Divider(canvas, {210, 37}, {0, 37}); });
+  bakery.Paint(pictures[LevelDivider], [](Canvas& canvas) {
+    const float y = (GalleryAssets::LevelDividerHeadroom + canvas.Height()) / 2.0f;
+    Divider(canvas, {210, y}, {0, y});
+  });
 }
 
 }  // namespace tarn::bake
