@@ -6,7 +6,8 @@
 namespace tarn::bench {
 
 BarePasses::BarePasses(ScreenDirector& director)
-    : device_(director.Graphics()), alphaTest_(device_.CreateAlphaTestEffect(230)) {
+    : device_(director.Graphics()),
+      alphaTest_(device_.CreateAlphaTestEffect(AssetLoader::BloodAlpha)) {
   for (Target* target : {&scene_, &blood_, &shade_, &wall_, &foreground_, &frame_}) {
     *target = director.CreateScreenTarget();
   }

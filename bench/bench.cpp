@@ -12,13 +12,4 @@ Replay& SharedGame() {
   return game;
 }
 
-std::vector<RouteKeys> KeysOfRoute(int levelIndex) {
-  const std::string name = (levelIndex < 10 ? "/0" : "/") + std::to_string(levelIndex) + ".txt";
-  std::vector<RouteKeys> keys;
-  for (const RouteStep& step : ReadRoute(TARN_ROUTE_DIR + name)) {
-    keys.insert(keys.end(), step.Updates, step.Keys);
-  }
-  return keys;
-}
-
 }  // namespace tarn::bench

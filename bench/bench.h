@@ -1,11 +1,10 @@
-// What the benchmarks share: one game at a time, the shipped routes, and a stopwatch.
+// What the benchmarks share: one game at a time, and a stopwatch.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <span>
-#include <vector>
+#include <string_view>
 
 #include "replay/replay.h"
 #include "replay/shuttered_device.h"
@@ -15,9 +14,6 @@ namespace tarn::bench {
 // A game on the real graphics device, made at first use. Its shutter starts closed.
 Replay& SharedGame();
 ShutteredDevice& SharedDevice();
-
-// The keys of each update of the level's route.
-std::vector<RouteKeys> KeysOfRoute(int levelIndex);
 
 template <typename Work>
 double SecondsTaken(Work work) {

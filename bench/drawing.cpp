@@ -1,17 +1,20 @@
 // Whole frames, finished on the device. Each is painted in turn with whatever it is compared to,
 // so that both feel the same load on the machine.
 #include <algorithm>
+#include <span>
 #include <sstream>
+#include <vector>
 
 #include "bare_passes.h"
 #include "bench.h"
+#include "replay/shipped_routes.h"
+#include "shell/worlds.h"
 
 namespace tarn::bench {
 namespace {
 
 constexpr int FramesPerLevel = 40;
 constexpr int WarmUpFrames = 3;  // a software renderer compiles its shaders at first use
-constexpr int WorldLevelCount = 40;
 
 double SecondsToDrawFrame() {
   return SecondsToPaint([] { SharedGame().Draw(); });
@@ -53,7 +56,7 @@ void DieAndRetry(Replay& game) {
 // Frames spread evenly along the level's route.
 void DrawRoute(benchmark::State& state, bool isRetry) {
   const auto levelIndex = static_cast<int>(state.range(0));
-  const std::vector<RouteKeys> keys = KeysOfRoute(levelIndex);
+  const KeySequence keys = WinningKeys(levelIndex);
   Replay& game = SharedGame();
   game.GetPlayfield().Load(levelIndex);
   if (isRetry) DieAndRetry(game);
@@ -107,16 +110,18 @@ void DrawTenTimesAsWide(benchmark::State& state) {
   state.counters["of_narrow"] = Median(wideFrames) / Median(narrowFrames);
 }
 
-void OverWorldLevels(benchmark::internal::Benchmark* run) {
-  run->DenseRange(0, WorldLevelCount - 1)->Iterations(FramesPerLevel)->UseManualTime();
+void OverPlayableLevels(benchmark::internal::Benchmark* run) {
+  run->DenseRange(0, PlayableLevelCount - 1)->Iterations(FramesPerLevel)->UseManualTime();
 }
 
 void OverLastLevels(benchmark::internal::Benchmark* run) {
-  run->DenseRange(9, WorldLevelCount - 1, 10)->Iterations(FramesPerLevel)->UseManualTime();
+  run->DenseRange(LevelsPerWorld - 1, PlayableLevelCount - 1, LevelsPerWorld)
+      ->Iterations(FramesPerLevel)
+      ->UseManualTime();
 }
 
-BENCHMARK_CAPTURE(DrawRoute, first_try, false)->Apply(OverWorldLevels);
-BENCHMARK_CAPTURE(DrawRoute, retry, true)->Apply(OverWorldLevels);
+BENCHMARK_CAPTURE(DrawRoute, first_try, false)->Apply(OverPlayableLevels);
+BENCHMARK_CAPTURE(DrawRoute, retry, true)->Apply(OverPlayableLevels);
 BENCHMARK(DrawDeath)->Apply(OverLastLevels);
 BENCHMARK(DrawTenTimesAsWide)->Apply(OverLastLevels);
 

@@ -10,6 +10,7 @@
 #include "bench.h"
 #include "desktop/desktop_platform.h"
 #include "shell/data/game_data.h"
+#include "shell/worlds.h"
 #include "ui/screens/level_screen.h"
 #include "ui/screens/screen_flow.h"
 #include "ui/screens/world_select_screen.h"
@@ -37,7 +38,11 @@ class Probe {
   void RunUntil(Condition holds) {
     constexpr int UpdatesPerDraw = 30;
     for (int update = 1; !holds(); ++update) {
-      update % UpdatesPerDraw == 0 ? DrawFrame() : GetGame().UpdateOnce();
+      if (update % UpdatesPerDraw == 0) {
+        DrawFrame();
+      } else {
+        GetGame().UpdateOnce();
+      }
     }
     DrawFrame();
   }
@@ -97,10 +102,10 @@ double GrowthOver(int rounds, Round round) {
 void ProbeMemory(Probe& probe) {
   probe.OpenWorldTable();
   const double trips = GrowthOver(Trips, [&](int trip) {
-    probe.Play(trip % 4);
+    probe.Play(trip % PlayableWorldCount);
     probe.OpenWorldTable();
   });
-  probe.Play(3);
+  probe.Play(PlayableWorldCount - 1);
   const double retries = GrowthOver(Retries, [&](int) { probe.DieAndRetry(); });
   std::cout << "trips_MiB " << trips << "\nretries_MiB " << retries << "\npeak_MiB "
             << Mebibytes("VmHWM:") << '\n';

@@ -1,5 +1,6 @@
 // Updates and the building of levels, on every shipped level.
 #include "bench.h"
+#include "replay/shipped_routes.h"
 
 namespace tarn::bench {
 namespace {
@@ -10,7 +11,7 @@ constexpr int UpdatesDead = 180;
 // The route, a death just short of its end, and three seconds of ragdoll and blood.
 void UpdateLevel(benchmark::State& state) {
   const auto levelIndex = static_cast<int>(state.range(0));
-  std::vector<RouteKeys> keys = KeysOfRoute(levelIndex);
+  KeySequence keys = WinningKeys(levelIndex);
   keys.resize(keys.size() - UpdatesSpared);
   Replay& game = SharedGame();
 

@@ -5,7 +5,6 @@
 namespace tarn {
 namespace {
 
-constexpr int FrameCount = 9;
 constexpr float FrameTime = 0.075f;      // s
 constexpr float HeightPerRadius = 1.7f;  // so the circle reaches a little beyond the picture
 
@@ -17,7 +16,7 @@ Collectible::Collectible(Vector2 bottomCentre)
 }
 
 SpriteAnimation Collectible::CreateAnimation() {
-  return {AssetLoader::CollectibleStrip, FrameTime, true, FrameCount};
+  return {AssetLoader::CollectibleStrip, FrameTime, true, AssetLoader::CollectibleFrameCount};
 }
 
 float Collectible::Radius() { return AssetLoader::CollectibleStrip.Height / HeightPerRadius; }

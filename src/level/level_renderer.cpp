@@ -12,10 +12,6 @@ namespace {
 
 constexpr Rectangle Screen = MainGame::ScreenBounds;
 
-// Only where soft drops pile up to more than this alpha do they show, which makes them run together
-// like a liquid.
-constexpr int BloodAlpha = 230;
-
 constexpr Color DimColour = Color::FromFloats(0.6f, 0.6f, 0.6f);
 constexpr float ViewShadeScale = 10;
 constexpr Color ShadowColour = Color::FromFloats(0, 0, 0, 0.3f);
@@ -44,7 +40,7 @@ LevelRenderer::LevelRenderer(ScreenDirector& director)
     : director_(director),
       batch_(director.GetSpriteBatch()),
       blur_(director.Graphics()),
-      alphaTest_(director.Graphics().CreateAlphaTestEffect(BloodAlpha)),
+      alphaTest_(director.Graphics().CreateAlphaTestEffect(AssetLoader::BloodAlpha)),
       bloodTarget_(director.CreateScreenTarget()),
       shadeTarget_(director.CreateScreenTarget()),
       foregroundTarget_(director.CreateScreenTarget()),

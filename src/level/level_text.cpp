@@ -39,16 +39,27 @@ std::optional<char32_t> TakeCharacter(std::string_view& bytes) {
 
 }  // namespace
 
+std::string LevelNumber(int levelIndex) {
+  return std::string(levelIndex < 10 ? "0" : "") + std::to_string(levelIndex);
+}
+
+std::string GridFileName(int levelIndex) {
+  return "levels/" + LevelNumber(levelIndex) + "-grid.txt";
+}
+
+std::string LayerFileName(int levelIndex) {
+  return "levels/" + LevelNumber(levelIndex) + "-layer.txt";
+}
+
 LevelFile LevelFile::Read(const std::filesystem::path& path) {
   return {path, ReadContentFile(path)};
 }
 
 LevelFiles LevelFiles::Read(const ContentManager& content, int levelIndex) {
-  const std::string stem = (levelIndex < 10 ? "levels/0" : "levels/") + std::to_string(levelIndex);
   const auto read = [&](const std::string& name) {
     return LevelFile{name, content.ReadText(name)};
   };
-  return {read(stem + "-grid.txt"), read(stem + "-layer.txt")};
+  return {read(GridFileName(levelIndex)), read(LayerFileName(levelIndex))};
 }
 
 LevelText::LevelText(const LevelFile& file) : name_(file.Name) {

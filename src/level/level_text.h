@@ -12,6 +12,13 @@ namespace tarn {
 
 inline constexpr int LevelCount = 80;
 
+// The index as file names have it, such as "07".
+std::string LevelNumber(int levelIndex);
+
+// Within the content.
+std::string GridFileName(int levelIndex);
+std::string LayerFileName(int levelIndex);
+
 struct LevelFile {
   // Throws ContentError.
   static LevelFile Read(const std::filesystem::path& path);

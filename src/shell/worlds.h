@@ -8,8 +8,12 @@ namespace tarn {
 
 inline constexpr int LevelsPerWorld = 10;
 
+// The menus start only these.
+inline constexpr int PlayableWorldCount = 4;
+inline constexpr int PlayableLevelCount = PlayableWorldCount * LevelsPerWorld;
+
 // World 1 first.
-inline constexpr std::array<std::string_view, 4> WorldNames{"Intake", "Turbine Hall", "Press Room",
-                                                            "The Core"};
+inline constexpr std::array<std::string_view, PlayableWorldCount> WorldNames{
+    "Intake", "Turbine Hall", "Press Room", "The Core"};
 
 }  // namespace tarn

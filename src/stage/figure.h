@@ -14,7 +14,7 @@ struct Figure {
   bool IsOnGround = false;
 
   Rectangle BoundingRectangle() const {
-    return LocalBounds.Moved(RoundToInt(Position.x - FrameSize / 2),
+    return LocalBounds.Moved(RoundToInt(Position.x - FrameSize / 2.0f),
                              RoundToInt(Position.y - FrameSize));
   }
 };

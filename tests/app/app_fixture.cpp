@@ -31,9 +31,7 @@ AppFixture::Run::Run(HeadlessPlatform& devices, Storage& playerStore)
                                       std::string(AssetLoader::WhitePixel.Name)});
 }
 
-AppFixture::AppFixture() : Devices(std::filesystem::path(TARN_CONTENT_DIR).parent_path()) {
-  Random::FixDefaultSeeds(1);
-}
+AppFixture::AppFixture() : Devices(TARN_RESOURCE_DIR) { Random::FixDefaultSeeds(1); }
 
 void AppFixture::TearDown() { EXPECT_THAT(paintAudit_.BlankRectangles(), testing::IsEmpty()); }
 

@@ -8,10 +8,10 @@
 
 #include "app/driver.h"
 #include "app/monkey.h"
+#include "replay/shipped_routes.h"
 #include "shell/asset_loader.h"
 #include "shell/data/game_data.h"
 #include "shell/worlds.h"
-#include "support/shipped_routes.h"
 #include "ui/controls/page_flip_panel.h"
 
 namespace tarn {

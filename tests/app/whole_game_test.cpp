@@ -6,14 +6,12 @@
 
 #include "app/journey_fixture.h"
 #include "replay/replay.h"
+#include "replay/shipped_routes.h"
 #include "shell/data/game_data.h"
 #include "shell/worlds.h"
-#include "support/shipped_routes.h"
 
 namespace tarn {
 namespace {
-
-constexpr int WorldCount = WorldNames.size();
 
 // Follows the winning keys for a while and then holds others, until some such slip kills.
 std::optional<KeySequence> FindFatalKeys(int levelIndex) {
@@ -35,7 +33,7 @@ std::optional<KeySequence> FindFatalKeys(int levelIndex) {
 // By level index, one in each world. A world's last levels are the likeliest to kill.
 std::map<int, KeySequence> PlanDeaths() {
   std::map<int, KeySequence> deaths;
-  for (int world = 0; world < WorldCount; ++world) {
+  for (int world = 0; world < PlayableWorldCount; ++world) {
     for (int index = (world + 1) * LevelsPerWorld - 1; index >= world * LevelsPerWorld; --index) {
       if (const auto keys = FindFatalKeys(index)) {
         deaths[index] = *keys;
@@ -107,7 +105,7 @@ TEST_F(WholeGame, IsPlayedToItsEndAndRememberedAfterARestart) {
   LaunchToMainMenu();
   OpenWorldTable();
   std::vector<WorldResult> results;
-  for (int world = 0; world < WorldCount; ++world) {
+  for (int world = 0; world < PlayableWorldCount; ++world) {
     Hands->PressMainButton();
     if (world == 0) ReadTutorial();
     StartFromIntro();
@@ -118,7 +116,7 @@ TEST_F(WholeGame, IsPlayedToItsEndAndRememberedAfterARestart) {
   }
 
   LaunchToMainMenu();
-  EXPECT_EQ(GameData::DeathCount, WorldCount);
+  EXPECT_EQ(GameData::DeathCount, PlayableWorldCount);
   const std::vector<std::string> earned = ReadAchievements();
   EXPECT_THAT(earned, testing::IsSupersetOf({"Drawn In", "Up to Speed", "Hard Pressed", "Shutdown",
                                              "Model Employee", "Incident Report"}));

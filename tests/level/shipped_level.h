@@ -6,21 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "replay/shipped_routes.h"
 #include "shell/worlds.h"
 #include "support/level_fixture.h"
-#include "support/shipped_routes.h"
 
 namespace tarn {
 
-// The menus start only the first four worlds.
-inline constexpr int PlayableLevels = 4 * LevelsPerWorld;
-
 inline std::string NameOfIndex(const testing::TestParamInfo<int>& info) {
-  return TwoDigits(info.param);
+  return LevelNumber(info.param);
 }
 
 inline std::string PlaceOf(int levelIndex, Point cell) {
-  return "level " + TwoDigits(levelIndex) + ", column " + std::to_string(cell.X) + ", row " +
+  return "level " + LevelNumber(levelIndex) + ", column " + std::to_string(cell.X) + ", row " +
          std::to_string(cell.Y) + " (from 0): ";
 }
 

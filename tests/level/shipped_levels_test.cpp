@@ -24,7 +24,7 @@ TEST_P(ShippedLevelTest, HasTheSizeThatItsIndexAsksFor) {
   EXPECT_GE(columns, 20);
   EXPECT_GE(rows, 16);
 
-  if (index >= PlayableLevels) {
+  if (index >= PlayableLevelCount) {
     EXPECT_EQ(std::pair(columns, rows), std::pair(20, 16));
   }
   if (HasOffsetView(index) || index == ClosingWallsLevel) {
@@ -75,7 +75,7 @@ TEST_F(ShippedLevels, TheWorldsShowEveryKindOfEntity) {
       U"]é", U"^",  U"X",  U"t",  U"T",  U"f",  U"F",  U"*",  U"bB", U"gG",  U"qQ",  U"D",  U"C",
       U"U",  U"hH", U"iI", U"vV", U"eE", U"wW", U"yY", U"aA", U"kK", U"zZ",  U"c",   U"mn", U"MN",
       U"pP", U"&$", U"?",  U"u",  U"d",  U"l",  U"r",  U"@",  U"ìÌ", U"¥ªº", U"Ïï9O"};
-  const auto levels = FirstLevels(GetGame().Content(), PlayableLevels);
+  const auto levels = FirstLevels(GetGame().Content(), PlayableLevelCount);
   for (const std::u32string_view kind : Kinds) {
     EXPECT_TRUE(AnyUses(levels, kind)) << "no world has " << ToUtf8(kind.front());
   }

@@ -65,7 +65,7 @@ TEST_P(WorldTest, ThreeStarsAreHardAndPossible) {
   EXPECT_LE(share, 0.9) << time.count() << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, WorldTest, testing::Range(0, PlayableLevels, LevelsPerWorld),
+INSTANTIATE_TEST_SUITE_P(Shipped, WorldTest, testing::Range(0, PlayableLevelCount, LevelsPerWorld),
                          NameOfIndex);
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr int Finger = 1;
 
 }  // namespace
 
-GameFixture::GameFixture() : Devices(std::filesystem::path(TARN_CONTENT_DIR).parent_path()) {
+GameFixture::GameFixture() : Devices(TARN_RESOURCE_DIR) {
   Random::FixDefaultSeeds(1);
   Devices.Audio.OnPlay = [this](std::string_view name, const SoundSettings&) {
     PlayedSounds.emplace_back(name);

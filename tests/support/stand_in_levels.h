@@ -27,9 +27,8 @@ class StandInLevels {
     std::ranges::replace_if(
         wall, [](char cell) { return cell != '\n'; }, ':');
     for (int index = 0; index < LevelCount; ++index) {
-      const std::string number = std::to_string(index / 10) + std::to_string(index % 10);
-      std::ofstream(content / "levels" / (number + "-grid.txt")) << grid;
-      std::ofstream(content / "levels" / (number + "-layer.txt")) << wall;
+      std::ofstream(content / GridFileName(index)) << grid;
+      std::ofstream(content / LayerFileName(index)) << wall;
     }
   }
 

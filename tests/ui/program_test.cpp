@@ -8,7 +8,7 @@ namespace tarn {
 namespace {
 
 TEST(Program, LeadsFromTheSplashToTheMainMenuAndCanNameBoth) {
-  HeadlessPlatform devices(std::filesystem::path(TARN_CONTENT_DIR).parent_path());
+  HeadlessPlatform devices(TARN_RESOURCE_DIR);
   Program program(devices.AsPlatform());
   program.FinishedLaunching();
   EXPECT_EQ(devices.Audio.SessionCategory, AudioSessionCategory::Mixed);

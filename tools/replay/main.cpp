@@ -18,28 +18,28 @@ void PrintTrace(int update, Level& level) {
 }
 
 // Takes the shots that are due, and strikes them off.
-void DrawFrame(Replay& replay, ShutteredDevice& camera, int update, ReplayOptions& options) {
-  camera.IsOpen = options.Shots.contains(update);
+void DrawFrame(Replay& replay, ShutteredDevice& device, int update, ReplayOptions& options) {
+  device.IsOpen = options.Shots.contains(update);
   replay.Draw();
-  while (const auto shot = options.Shots.extract(update)) camera.Device.SavePng(shot.mapped());
+  while (const auto shot = options.Shots.extract(update)) device.Device.SavePng(shot.mapped());
 }
 
 ExitCode Run(ReplayOptions options) {
   LevelFiles files{LevelFile::Read(options.GridFile), LevelFile::Read(options.LayerFile)};
   const Route route = ReadRoute(options.RouteFile);
 
-  const auto camera = options.Shots.empty() ? nullptr : std::make_unique<ShutteredDevice>();
-  Replay replay(camera.get());
+  const auto device = options.Shots.empty() ? nullptr : std::make_unique<ShutteredDevice>();
+  Replay replay(device.get());
   replay.GetPlayfield().Load(std::move(files), options.LevelIndex);
 
   int update = 0;
-  if (!options.Shots.empty()) DrawFrame(replay, *camera, update, options);
+  if (!options.Shots.empty()) DrawFrame(replay, *device, update, options);
   for (const RouteStep& step : route) {
     for (int i = 0; i < step.Updates; ++i) {
       replay.Step(step.Keys);
       ++update;
       if (options.Trace) PrintTrace(update, replay.GetLevel());
-      if (!options.Shots.empty()) DrawFrame(replay, *camera, update, options);
+      if (!options.Shots.empty()) DrawFrame(replay, *device, update, options);
     }
   }
   if (!options.Shots.empty()) {

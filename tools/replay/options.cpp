@@ -17,7 +17,7 @@ namespace {
 
 std::string Take(std::span<const char* const>& arguments) {
   if (arguments.empty()) Refuse("the last option lacks a value");
-  const std::string argument = arguments.front();
+  std::string argument = arguments.front();
   arguments = arguments.subspan(1);
   return argument;
 }

@@ -33,11 +33,19 @@ class Replay::Screen : public ScreenBase {
 
   void Update(const GameTime& time, bool otherScreenHasFocus, bool covered) override {
     ScreenBase::Update(time, otherScreenHasFocus, covered);
-    GameData::IsPlaying ? Field->Update(time, Input) : Field->UpdateStripOffsets(time);
+    if (GameData::IsPlaying) {
+      Field->Update(time, Input);
+    } else {
+      Field->UpdateStripOffsets(time);
+    }
   }
 
   void Draw(const GameTime& time) override {
-    GameData::IsPlaying ? Field->Draw(time) : Field->DrawStripBackground();
+    if (GameData::IsPlaying) {
+      Field->Draw(time);
+    } else {
+      Field->DrawStripBackground();
+    }
   }
 };
 

@@ -17,17 +17,23 @@ std::optional<RouteKeys> RouteKeys::Parse(std::string_view text) {
   return keys;
 }
 
+KeySequence KeysOf(const Route& route) {
+  KeySequence keys;
+  for (const RouteStep& step : route) keys.insert(keys.end(), step.Updates, step.Keys);
+  return keys;
+}
+
 Route ParseRoute(std::string_view text, const std::filesystem::path& name) {
   Route route;
   std::istringstream lines{std::string(text)};
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    std::string first, second, surplus;
-    std::istringstream(line) >> first >> second >> surplus;
-    if (first.empty()) continue;
+    std::string count, letters, surplus;
+    std::istringstream(line) >> count >> letters >> surplus;
+    if (count.empty()) continue;
 
-    const std::optional<int> updates = ParseCount(first);
-    const std::optional<RouteKeys> keys = RouteKeys::Parse(second);
+    const std::optional<int> updates = ParseCount(count);
+    const std::optional<RouteKeys> keys = RouteKeys::Parse(letters);
     if (!updates || !keys || !surplus.empty()) {
       throw kit::ContentError(name, "line " + std::to_string(number) +
                                         ": expected a count and one of -, L, R, J, LJ and RJ");

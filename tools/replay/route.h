@@ -24,6 +24,10 @@ struct RouteStep {
 
 using Route = std::vector<RouteStep>;
 
+// The keys of each update in turn.
+using KeySequence = std::vector<RouteKeys>;
+KeySequence KeysOf(const Route& route);
+
 // Blank lines are skipped. Both throw ContentError, naming the file and the line.
 Route ParseRoute(std::string_view text, const std::filesystem::path& name = "route");
 Route ReadRoute(const std::filesystem::path& file);

@@ -22,12 +22,19 @@ class Waker : public b2QueryCallback {
 
 Vector2 Body::Position() const { return FromBox2D(body_->GetPosition()); }
 float Body::Rotation() const { return body_->GetAngle(); }
-void Body::SetPosition(Vector2 position) { MoveTo(position, Rotation()); }
-void Body::SetRotation(float angle) { MoveTo(Position(), angle); }
+
+// Box2D leaves sleepers asleep when a static body moves: a chain would ignore what walks into it,
+// and whatever lay on a lift would hang in the air.
+void Body::SetPosition(Vector2 position) {
+  if (position == Position()) return;
+  WakeNeighbours();
+  body_->SetTransform(ToBox2D(position), Rotation());
+  body_->SetAwake(true);
+  WakeNeighbours();
+}
 
 Vector2 Body::LinearVelocity() const { return FromBox2D(body_->GetLinearVelocity()); }
 void Body::SetLinearVelocity(Vector2 velocity) { body_->SetLinearVelocity(ToBox2D(velocity)); }
-float Body::AngularVelocity() const { return body_->GetAngularVelocity(); }
 void Body::SetAngularVelocity(float velocity) { body_->SetAngularVelocity(velocity); }
 void Body::SetLinearDamping(float damping) { body_->SetLinearDamping(damping); }
 
@@ -56,16 +63,6 @@ void Body::SetCategory(Categories category) {
     filter.categoryBits = category;
     fixture->SetFilterData(filter);
   }
-}
-
-// Box2D leaves sleepers asleep when a static body moves: a chain would ignore what walks into it,
-// and whatever lay on a lift would hang in the air.
-void Body::MoveTo(Vector2 position, float angle) {
-  if (position == Position() && angle == Rotation()) return;
-  WakeNeighbours();
-  body_->SetTransform(ToBox2D(position), angle);
-  body_->SetAwake(true);
-  WakeNeighbours();
 }
 
 void Body::WakeNeighbours() {

@@ -80,11 +80,9 @@ class Body {
   float Rotation() const;
   // Moving a body wakes whatever sleeps on it or in its way.
   void SetPosition(Vector2 position);
-  void SetRotation(float angle);
 
   Vector2 LinearVelocity() const;
   void SetLinearVelocity(Vector2 velocity);
-  float AngularVelocity() const;
   void SetAngularVelocity(float velocity);
   void ApplyLinearImpulse(Vector2 impulse);  // at the centre of mass
   void SetLinearDamping(float damping);
@@ -101,7 +99,6 @@ class Body {
   friend class World;
   friend class Joint;
   Body(b2Body* body, int tag) : body_(body), tag_(tag) {}
-  void MoveTo(Vector2 position, float angle);
   void WakeNeighbours();
 
   b2Body* body_;

@@ -37,11 +37,18 @@ struct WorldAssets {
   static inline SharedTexture EntitySheet{{"world/entities", 512, 512}};
   static inline SharedTexture HazardSheet{{"world/hazards", 512, 512}};
   static inline SharedTexture ObjectSheet{{"world/objects", 512, 512}};
-  static inline SharedTexture CollectibleStrip{{"world/collectible", 9 * 48, 48}};
+
+  static constexpr int CollectibleFrameCount = 9;
+  static inline SharedTexture CollectibleStrip{
+      {"world/collectible", CollectibleFrameCount * 48, 48}};
 
   static inline SharedTexture ParticleTextureA{{"particles/glow", 64, 64}};
   static inline SharedTexture ParticleTextureB{{"particles/spark", 64, 64}};
   static inline SharedTexture ParticleTextureC{{"particles/dust", 64, 64}};
+
+  // Only where soft drops pile up to more than this alpha do they show, which makes them run
+  // together like a liquid.
+  static constexpr int BloodAlpha = 230;
   static inline SharedTexture BloodTexture{{"particles/blood", 64, 64}};
 };
 

@@ -82,13 +82,12 @@ bool ParseValue(std::string_view text, TimeSpan* value) {
   return true;
 }
 
-// Without the white space around it.
-std::string_view TakeLine(std::string_view& text) {
-  constexpr std::string_view whiteSpace = " \t\r\v\f";
+std::string_view TakeTrimmedLine(std::string_view& text) {
+  constexpr std::string_view WhiteSpace = " \t\r\v\f";
   std::string_view line = text.substr(0, text.find('\n'));
   text.remove_prefix(std::min(line.size() + 1, text.size()));
-  line.remove_prefix(std::min(line.find_first_not_of(whiteSpace), line.size()));
-  return line.substr(0, line.find_last_not_of(whiteSpace) + 1);
+  line.remove_prefix(std::min(line.find_first_not_of(WhiteSpace), line.size()));
+  return line.substr(0, line.find_last_not_of(WhiteSpace) + 1);
 }
 
 }  // namespace
@@ -104,7 +103,7 @@ std::string SaveFile::Format() const {
 bool SaveFile::Parse(std::string_view text) const {
   bool isWhole = true;
   for (std::size_t index = 0; index < Lines.size(); ++index) {
-    const std::string_view line = TakeLine(text);
+    const std::string_view line = TakeTrimmedLine(text);
     if (std::visit([&](const auto& value) { return ParseValue(line, value); }, Lines[index]))
       continue;
     Log(LogLevel::Warning, std::string(Name) + ", line " + std::to_string(index + 1) +

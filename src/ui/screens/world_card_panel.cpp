@@ -26,7 +26,7 @@ constexpr Vector2 FirstEmptyStar{486, 434};
 constexpr Vector2 FirstFullStar{487, 435};
 constexpr float StarSpacing = 110;
 
-bool IsPlayable(const WorldEntry& entry) { return entry.WorldNumber <= std::ssize(WorldNames); }
+bool IsPlayable(const WorldEntry& entry) { return entry.WorldNumber <= PlayableWorldCount; }
 
 int StarsOf(const WorldEntry& entry) {
   if (entry.BestTime >= GameData::NotPlayedTime) return 0;
@@ -90,8 +90,8 @@ void WorldCardPanel::AddScene(int worldNumber, const ParticleEffect& sparkles) {
 
 void WorldCardPanel::AddCollectibleScene() {
   AddPicture(ActorAnimation(RunnerClips::World1Demonstration), Vector2(535, 402));
-  const SpriteAnimation collectible(AssetLoader::CollectibleStrip, 0.075f, /*isLooping=*/true, 9,
-                                    Page0ClipName);
+  const SpriteAnimation collectible(AssetLoader::CollectibleStrip, 0.075f, /*isLooping=*/true,
+                                    AssetLoader::CollectibleFrameCount, Page0ClipName);
   for (const int x : {614, 680, 746}) AddPicture(collectible, Vector2(x, 369));
 }
 

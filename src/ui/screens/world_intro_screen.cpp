@@ -15,7 +15,7 @@ constexpr float BeepPitch = 0.2f;
 
 std::string WorldTitleText(int world) {
   const std::string number = "World " + std::to_string(world + 1);
-  return world < std::ssize(WorldNames) ? number + ": " + std::string(WorldNames[world]) : number;
+  return world < PlayableWorldCount ? number + ": " + std::string(WorldNames[world]) : number;
 }
 
 const SharedTexture& CountdownTexture(TimeSpan left) {

@@ -78,7 +78,7 @@ TouchTargets WorldSelectScreen::GetTouchTargets() const {
 }
 
 void WorldSelectScreen::ChooseWorld(int page) {
-  if (page >= std::ssize(WorldNames)) return;
+  if (page >= PlayableWorldCount) return;
   GameData::PageGatedAnimations = false;
   AudioManager::PlayPressSound();
   if (page == 0 && GameData::ShowIntro) {

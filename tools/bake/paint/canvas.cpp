@@ -161,11 +161,20 @@ void Canvas::Cell(Rectangle cell, const Painter& painter) {
   Draw(picture, cell.Location().ToVector());
 }
 
-void Canvas::Frames(int count, const std::function<void(Canvas&, int frame)>& painter) {
-  const int frameWidth = width_ / count;
-  for (int frame = 0; frame < count; ++frame) {
-    Cell({frame * frameWidth, 0, frameWidth, height_}, [&](Canvas& cell) { painter(cell, frame); });
+void Canvas::Cells(std::span<const Rectangle> cells, const SeriesPainter& painter) {
+  for (int index = 0; index < std::ssize(cells); ++index) {
+    Cell(cells[index], [&](Canvas& cell) { painter(cell, index); });
   }
+}
+
+void Canvas::Frames(Rectangle first, int count, const SeriesPainter& painter) {
+  for (int index = 0; index < count; ++index) {
+    Cell(first.Moved(index * first.Width, 0), [&](Canvas& cell) { painter(cell, index); });
+  }
+}
+
+void Canvas::Frames(int count, const SeriesPainter& painter) {
+  Frames({0, 0, width_ / count, height_}, count, painter);
 }
 
 void Canvas::Save(const std::string& file) const {

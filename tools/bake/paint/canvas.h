@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "bake/paint/ink.h"
@@ -14,6 +15,7 @@ namespace tarn::bake {
 
 class Canvas;
 using Painter = std::function<void(Canvas&)>;
+using SeriesPainter = std::function<void(Canvas&, int index)>;
 
 enum class LineEnd { Round, Flat };
 
@@ -62,8 +64,11 @@ class Canvas {
   // Paints one rectangle of an atlas as a canvas of its own, so that nothing spills out of it.
   void Cell(Rectangle cell, const Painter& painter);
 
-  // Paints a strip of equally wide frames, each as a cell.
-  void Frames(int count, const std::function<void(Canvas&, int frame)>& painter);
+  // Each paints a series of cells: those listed, a row of them from the first, or a row that fills
+  // the canvas.
+  void Cells(std::span<const Rectangle> cells, const SeriesPainter& painter);
+  void Frames(Rectangle first, int count, const SeriesPainter& painter);
+  void Frames(int count, const SeriesPainter& painter);
 
   void Save(const std::string& file) const;  // as PNG; throws std::runtime_error
 

@@ -5,6 +5,8 @@
 #include <bit>
 #include <glm/geometric.hpp>
 
+#include "bake/paint/ink.h"
+
 namespace tarn::bake {
 namespace {
 
@@ -39,7 +41,7 @@ Pose PoseAt(const std::vector<Key>& keys, float frame) {
   for (std::size_t channel = 0; channel < eased.size(); ++channel) {
     const float drift =
         (1 - t) * SlopeAt(keys, next - 1, channel) - t * SlopeAt(keys, next, channel);
-    eased[channel] = Lerp(ValueOf(from, channel), ValueOf(to, channel), t * t * (3 - 2 * t)) +
+    eased[channel] = Lerp(ValueOf(from, channel), ValueOf(to, channel), Ramp(0, 1, t)) +
                      span * t * (1 - t) * drift;
   }
   return std::bit_cast<Pose>(eased);

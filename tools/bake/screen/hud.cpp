@@ -1,7 +1,6 @@
 // The recorder's symbols in the HUD, its pause sign, and the plate that counts the deaths.
 #include "bake/paint/brushes.h"
 #include "bake/paint/lettering.h"
-#include "bake/paint/palette.h"
 #include "bake/screen/screen_art.h"
 #include "shell/art/world_assets.h"
 
@@ -41,7 +40,8 @@ void PaintSkull(Canvas& canvas, Vector2 centre) {
 
 // The game writes the count in the upper row, ending 13 px from the right.
 void PaintDeathPlate(Canvas& canvas) {
-  const auto [width, height] = std::pair<float, float>(canvas.Width(), canvas.Height());
+  const float width = canvas.Width();
+  const float height = canvas.Height();
   const Shape plate =
       Polygon({{0, 0}, {width, 0}, {width, height - 18}, {width - 18, height}, {0, height}});
   const auto inside = canvas.Inside(plate);

@@ -33,12 +33,12 @@ Signal SoftBass(Note note) {
 }
 
 Signal Pad(Note note) {
-  const double release = 0.9;
+  constexpr double Release = 0.9;
   Signal voices;
   for (const double detune : {0.9947, 1.0004, 1.0059}) {
-    voices = voices + Signal::Tone(Saw, note.Hertz * detune, note.Seconds + release);
+    voices = voices + Signal::Tone(Saw, note.Hertz * detune, note.Seconds + Release);
   }
-  return voices.LowPass(Settle(550, 1500, 1.2)).Held(0.4, release + 0.2) * 0.4;
+  return voices.LowPass(Settle(550, 1500, 1.2)).Held(0.4, Release + 0.2) * 0.4;
 }
 
 Signal Pluck(Note note) {

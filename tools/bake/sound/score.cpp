@@ -39,7 +39,7 @@ std::vector<Event> Unroll(std::string_view text, int stepCount) {
 }  // namespace
 
 void Score::Play(Track& track, Bars bars, const Phrase& phrase) const {
-  Play(track, bars, phrase, 0);
+  PlayVoice(track, bars, phrase, 0);
 }
 
 void Score::PlayChords(Track& track, Bars bars, const Phrase& phrase) const {
@@ -48,11 +48,11 @@ void Score::PlayChords(Track& track, Bars bars, const Phrase& phrase) const {
     Phrase voice = phrase;
     voice.Pan = (note % 2 == 0 ? 0.7f : -0.7f) * static_cast<float>(note + 1) /
                 static_cast<float>(noteCount);
-    Play(track, bars, voice, note);
+    PlayVoice(track, bars, voice, note);
   }
 }
 
-void Score::Play(Track& track, Bars bars, const Phrase& phrase, int beatNote) const {
+void Score::PlayVoice(Track& track, Bars bars, const Phrase& phrase, int beatNote) const {
   const double barSeconds = 4 * beatSeconds_;
   const double stepSeconds = barSeconds / phrase.StepsPerBar;
   std::map<std::pair<std::string_view, int>, Signal> rendered;  // most notes come back

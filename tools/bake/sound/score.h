@@ -51,7 +51,7 @@ class Score {
 
  private:
   // A drum beat plays the chord's note of that index.
-  void Play(Track& track, Bars bars, const Phrase& phrase, int beatNote) const;
+  void PlayVoice(Track& track, Bars bars, const Phrase& phrase, int beatNote) const;
 
   double beatSeconds_;
   std::vector<Chord> chords_;

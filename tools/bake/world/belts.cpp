@@ -19,7 +19,8 @@ void PaintTread(Canvas& cell, float top, float phase, Rgba face) {
   cell.Fill(Box(0, top, 64, TreadHeight), Outline);
   cell.Fill(Box(0, top + 1, 64, 2), face);
   for (int cleat = -1; cleat <= 64 / TreadPitch; ++cleat) {
-    cell.Fill(Box((cleat + phase) * TreadPitch, top + 3, TreadPitch / 2, 3), Mix(face, Steel, 0.4f));
+    cell.Fill(Box((cleat + phase) * TreadPitch, top + 3, TreadPitch / 2, 3),
+              Mix(face, Steel, 0.4f));
   }
 }
 
@@ -57,11 +58,9 @@ void PaintBeltCell(Canvas& cell, Piece piece, bool isBedded, float phase) {
 void PaintBelt(Canvas& sheet, const PlatformArt::Belt& belt, bool isBedded) {
   constexpr int Frames = PlatformArt::BeltFrameCount;
   const auto paintStrip = [&](Rectangle first, Piece piece, float direction) {
-    for (int frame = 0; frame < Frames; ++frame) {
-      sheet.Cell(first.Moved(frame * first.Width, 0), [&](Canvas& cell) {
-        PaintBeltCell(cell, piece, isBedded, direction * frame / Frames);
-      });
-    }
+    sheet.Frames(first, Frames, [&](Canvas& cell, int frame) {
+      PaintBeltCell(cell, piece, isBedded, direction * frame / Frames);
+    });
   };
   paintStrip(belt.Middle, Piece::Middle, 1);
   paintStrip(belt.Exit, Piece::Exit, 1);

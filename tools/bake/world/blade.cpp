@@ -23,7 +23,8 @@ Shape Teeth(float radius, const BladeDesign& design) {
 
 void PaintDisc(Canvas& cell, float radius, int holes) {
   cell.Fill(Circle(Axis, radius),
-            Ink::Radial(Axis, radius, {{0.3f, SteelDark}, {0.8f, Steel}, {0.86f, SteelDark}, {1, Outline}}));
+            Ink::Radial(Axis, radius,
+                        {{0.3f, SteelDark}, {0.8f, Steel}, {0.86f, SteelDark}, {1, Outline}}));
   for (float groove = radius * 0.42f; groove < radius * 0.85f; groove += 2.5f) {
     cell.Stroke(Circle(Axis, groove), SteelLight.Faded(0.16f), 0.7f);
   }
@@ -46,19 +47,19 @@ void PaintBlade(Canvas& cell, const BladeDesign& design) {
   const Shape teeth = Teeth(radius, design);
   cell.Stroke(teeth, Outline, 2);
   cell.Fill(teeth, Ink::Radial(Axis, radius,
-                               {{(root - 4) / radius, DangerDeep}, {(root + 1) / radius, Danger}, {1, DangerHot}}));
+                               {{(root - 4) / radius, DangerDeep},
+                                {(root + 1) / radius, Danger},
+                                {1, DangerHot}}));
   PaintDisc(cell, root - 3, design.Holes);
 }
 
 }  // namespace
 
 void PaintBlades(Canvas& sheet, std::span<const Rectangle> byKills, const BladeDesign& design) {
-  for (int kills = 0; const Rectangle& place : byKills) {
-    sheet.Cell(place, [&](Canvas& cell) {
-      PaintBlade(cell, design);
-      Stain(cell, kills++, cell.Centre(), cell.Size() * 0.45f);
-    });
-  }
+  sheet.Cells(byKills, [&](Canvas& cell, int kills) {
+    PaintBlade(cell, design);
+    Stain(cell, kills, cell.Centre(), cell.Size() * 0.45f);
+  });
 }
 
 }  // namespace tarn::bake

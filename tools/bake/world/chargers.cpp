@@ -20,14 +20,17 @@ class Hammer {
     const auto centred = cell_.At({cell_.Centre().x, 0});
     for (const float side : {-1.0f, 1.0f}) PaintSideSpikes(side);
     PaintJaw();
-    Plate(cell_, Sized(Polygon({{-21, 0}, {21, 0}, {27.5f, 6}, {27.5f, 35}, {-27.5f, 35}, {-27.5f, 6}})));
+    Plate(cell_,
+          Sized(Polygon({{-21, 0}, {21, 0}, {27.5f, 6}, {27.5f, 35}, {-27.5f, 35}, {-27.5f, 6}})));
     for (const float side : {-1.0f, 1.0f}) PaintCheek(side);
     PaintSocket();
     Weather(cell_, 3);
   }
 
  private:
-  Shape Sized(const Shape& shape, float side = 1) const { return shape.Scaled({size_ * side, size_}); }
+  Shape Sized(const Shape& shape, float side = 1) const {
+    return shape.Scaled({size_ * side, size_});
+  }
   Vector2 Sized(float x, float y) const { return Vector2(x, y) * size_; }
 
   void PaintSideSpikes(float side) {
@@ -43,7 +46,9 @@ class Hammer {
     const float pitch = 60.0f / teeth;
     for (int tooth = 0; tooth < teeth; ++tooth) {
       const float x = -30 + pitch * tooth;
-      Plate(cell_, Sized(Polygon({{x, 40}, {x + pitch, 40}, {x + pitch * 0.72f, 48}, {x + pitch * 0.28f, 48}})),
+      Plate(cell_,
+            Sized(Polygon(
+                {{x, 40}, {x + pitch, 40}, {x + pitch * 0.72f, 48}, {x + pitch * 0.28f, 48}})),
             {White, DangerHot, Danger, Outline});
     }
     Plate(cell_, Sized(CutBox(-31, 34, 62, 8.5f, 1)));
@@ -55,7 +60,8 @@ class Hammer {
     Tube(cell_, Sized(side * 20.5f, 10), Sized(side * 20.5f, 32), 2.8f * size_);
     Tube(cell_, Sized(side * 20.5f, 9.5f), Sized(side * 20.5f, 20), 6 * size_, DarkSteel);
     if (size_ == 1) return;
-    for (const float y : {19.0f, 29.5f}) Plate(cell_, Sized(Box(17, y, 7, 2.4f, 0.5f), side), PlainSteel);
+    for (const float y : {19.0f, 29.5f})
+      Plate(cell_, Sized(Box(17, y, 7, 2.4f, 0.5f), side), PlainSteel);
     for (const Vector2 place : {Sized(side * 21, 5), Sized(side * 13, 31.5f)}) {
       Bolt(cell_, place, 0.9f * size_);
     }
@@ -65,7 +71,8 @@ class Hammer {
   void PaintSocket() {
     const Vector2 centre = Sized(0, 21);
     Plate(cell_, Circle(centre, 12.6f * size_), PlainSteel);
-    cell_.Fill(Circle(centre, 10.4f * size_), Ink::Radial(centre, 10.4f * size_, {{0, DangerDeep}, {0.8f, Outline}}));
+    cell_.Fill(Circle(centre, 10.4f * size_),
+               Ink::Radial(centre, 10.4f * size_, {{0, DangerDeep}, {0.8f, Outline}}));
     for (const float side : {-1.0f, 1.0f}) {
       Plate(cell_, Sized(Polygon({{0, 7.5f}, {16, 2}, {17, 6}, {0, 11.2f}}), side), PlainSteel);
     }
@@ -76,21 +83,22 @@ class Hammer {
 };
 
 void PaintBodies(Canvas& sheet, std::span<const Rectangle> byKills) {
-  for (int kills = 0; const Rectangle& place : byKills) {
-    sheet.Cell(place, [&](Canvas& cell) {
-      Hammer(cell).Paint();
-      Stain(cell, kills++, {cell.Centre().x, cell.Height()}, cell.Size() * 0.7f);
-    });
-  }
+  sheet.Cells(byKills, [](Canvas& cell, int kills) {
+    Hammer(cell).Paint();
+    Stain(cell, kills, {cell.Centre().x, cell.Height()}, cell.Size() * 0.7f);
+  });
 }
 
 void PaintEye(Canvas& cell) {
   const float radius = cell.Centre().x - 0.5f;
   const Vector2 iris = cell.Centre() + Vector2(radius * 0.36f, 0);
   const auto inside = cell.Inside(Circle(cell.Centre(), radius));
-  cell.Flood(Ink::Radial(iris, radius * 1.15f, {{0.45f, DangerDeep}, {0.75f, Mix(DangerDeep, Outline, 0.7f)}, {1, Outline}}));
-  cell.Fill(Circle(iris, radius * 0.56f),
-            Ink::Radial(iris, radius * 0.56f, {{0.3f, GoldLight}, {0.55f, DangerHot}, {0.85f, Danger}}));
+  cell.Flood(
+      Ink::Radial(iris, radius * 1.15f,
+                  {{0.45f, DangerDeep}, {0.75f, Mix(DangerDeep, Outline, 0.7f)}, {1, Outline}}));
+  cell.Fill(
+      Circle(iris, radius * 0.56f),
+      Ink::Radial(iris, radius * 0.56f, {{0.3f, GoldLight}, {0.55f, DangerHot}, {0.85f, Danger}}));
   cell.Fill(Circle(iris + Vector2(radius * 0.06f, 0), radius * 0.2f), Outline);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr int FrameCount = 9;
+constexpr int FrameCount = WorldAssets::CollectibleFrameCount;
 constexpr int Sides = 4;  // a loop turns it by one side
 constexpr float Girth = 16;
 constexpr float HalfHeight = 19;
@@ -22,8 +22,9 @@ Vector2 WaistCorner(float angle) { return {Girth * std::sin(angle), 3 * std::cos
 
 void PaintCrystal(Canvas& frame, int index) {
   const auto centred = frame.At(frame.Centre());
-  frame.Flood(Ink::Radial({0, 0}, frame.Centre().x,
-                          {{0.45f, White}, {0.7f, GoldLight.Faded(0.6f)}, {1, GoldLight.Faded(0)}}));
+  frame.Flood(
+      Ink::Radial({0, 0}, frame.Centre().x,
+                  {{0.45f, White}, {0.7f, GoldLight.Faded(0.6f)}, {1, GoldLight.Faded(0)}}));
 
   constexpr float Step = TwoPi / Sides;
   std::vector<std::pair<Shape, float>> facets;
@@ -36,7 +37,8 @@ void PaintCrystal(Canvas& frame, int index) {
     facets.emplace_back(Polygon({left, right, {0, -HalfHeight}}), 0.42f + 0.53f * light);
     facets.emplace_back(Polygon({left, right, {0, HalfHeight}}), 0.12f + 0.52f * light);
   }
-  for (const auto& [facet, light] : facets) frame.Stroke(facet, Mix(GoldDeep, Outline, 0.62f), 3.6f);
+  for (const auto& [facet, light] : facets)
+    frame.Stroke(facet, Mix(GoldDeep, Outline, 0.62f), 3.6f);
   for (const auto& [facet, light] : facets) {
     frame.Fill(facet, GoldInLight(light));
     frame.Stroke(facet, GoldLight, 0.8f);

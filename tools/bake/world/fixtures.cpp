@@ -12,7 +12,6 @@ using namespace palette;
 // Midway between the wall and the machines, with no black in it and no light top edge.
 constexpr Finish Enamel{Wall, Mix(WallShade, WallDeep, 0.6f), Mix(WallDeep, Lake, 0.3f),
                         Mix(WallDeep, Lake, 0.75f)};
-constexpr Vector2 Middle{32, 24};
 constexpr float PipeWidth = 12;  // px
 
 void PaintTubeLamp(Canvas& cell) {
@@ -42,15 +41,15 @@ void Collar(Canvas& cell, Vector2 centre, Vector2 along) {
 Painter Elbow(float turn) {
   return [turn](Canvas& cell) {
     constexpr float Bend = 14;
-    const Vector2 start = Middle - Vector2(Bend, 0);
-    const Vector2 end = Middle + Vector2(0, turn * Bend);
+    const Vector2 start = TileMiddle - Vector2(Bend, 0);
+    const Vector2 end = TileMiddle + Vector2(0, turn * Bend);
     const Shape bend = Arc({start.x, end.y}, Bend, -turn * HalfPi, 0);
     cell.Stroke(bend, Enamel.Edge, PipeWidth + 1);
     cell.Stroke(bend, Enamel.Dark, PipeWidth - 1);
     cell.Stroke(bend.Moved({-1, -1}), Enamel.Light, PipeWidth / 2);
     cell.Stroke(bend.Moved({-1.2f, -2}), Enamel.Shine.Faded(0.7f), 1.8f);
-    Tube(cell, {0, Middle.y}, start, PipeWidth, Enamel);
-    Tube(cell, end, {Middle.x, Middle.y + turn * 24}, PipeWidth, Enamel);
+    Tube(cell, {0, TileMiddle.y}, start, PipeWidth, Enamel);
+    Tube(cell, end, {TileMiddle.x, TileMiddle.y + turn * 24}, PipeWidth, Enamel);
     Collar(cell, start, {1, 0});
     Collar(cell, end, {0, 1});
   };
@@ -58,19 +57,19 @@ Painter Elbow(float turn) {
 
 Painter StraightPipe(Vector2 along) {
   return [along](Canvas& cell) {
-    Tube(cell, Middle - along * Middle, Middle + along * Middle, PipeWidth, Enamel);
+    Tube(cell, TileMiddle - along * TileMiddle, TileMiddle + along * TileMiddle, PipeWidth, Enamel);
   };
 }
 
 void PaintPipeGauge(Canvas& cell) {
-  Tube(cell, {0, Middle.y}, Middle, PipeWidth, Enamel);
-  Collar(cell, {14, Middle.y}, {1, 0});
-  Gauge(cell, {36, Middle.y}, 17, 0.68f, Enamel);
+  Tube(cell, {0, TileMiddle.y}, TileMiddle, PipeWidth, Enamel);
+  Collar(cell, {14, TileMiddle.y}, {1, 0});
+  Gauge(cell, {36, TileMiddle.y}, 17, 0.68f, Enamel);
 }
 
 Painter ArrowSign(float angle) {
   return [angle](Canvas& cell) {
-    const auto centred = cell.At(Middle);
+    const auto centred = cell.At(TileMiddle);
     const Shape board = angle == 0 ? Box(-26, -16, 52, 32, 4) : Box(-18, -22, 36, 44, 4);
     Plate(cell, board, {Enamel.Light, Enamel.Dark, Enamel.Dark, Enamel.Edge});
     const Shape arrow = Polygon({{-15, -4}, {2, -4}, {2, -11}, {16, 0}, {2, 11}, {2, 4}, {-15, 4}});
@@ -107,17 +106,17 @@ void PaintCamera(Canvas& cell) {
 // From the cell's edge in the direction `toEdge` to its middle.
 Painter CameraMount(Vector2 toEdge) {
   return [toEdge](Canvas& cell) {
-    const Vector2 edge = Middle + toEdge * Middle;
-    Tube(cell, edge, Middle, 6, Enamel);
+    const Vector2 edge = TileMiddle + toEdge * TileMiddle;
+    Tube(cell, edge, TileMiddle, 6, Enamel);
     Tube(cell, edge, edge - toEdge * 9.0f, 11, Enamel);
     Tube(cell, edge, edge - toEdge * 4.0f, 24, Enamel);
-    Plate(cell, Circle(Middle, 6), Enamel);
+    Plate(cell, Circle(TileMiddle, 6), Enamel);
   };
 }
 
 void PaintFixedCamera(Canvas& cell) {
   CameraMount({-1, 0})(cell);
-  const auto aimed = cell.At(Middle + Vector2(2, 0), 0.35f);
+  const auto aimed = cell.At(TileMiddle + Vector2(2, 0), 0.35f);
   PaintCamera(cell);
 }
 
@@ -135,9 +134,7 @@ void PaintFittings(Canvas& objectSheet) {
       ArrowSign(0),       PaintWarningSign,     Elbow(1),    StraightPipe({1, 0}),
       ArrowSign(-HalfPi), StraightPipe({0, 1}), PaintGrille, PaintFixedCamera,
       Elbow(-1),          PaintPipeGauge};
-  for (std::size_t kind = 0; kind < painters.size(); ++kind) {
-    objectSheet.Cell(FixtureArt::Fittings[kind], painters[kind]);
-  }
+  objectSheet.Cells(FixtureArt::Fittings, [&](Canvas& cell, int kind) { painters[kind](cell); });
 }
 
 void PaintTurrets(Canvas& hazardSheet) {
@@ -145,7 +142,7 @@ void PaintTurrets(Canvas& hazardSheet) {
   hazardSheet.Cell(EnemyArt::TurretBases[1], CameraMount({-1, 0}));
   hazardSheet.Cell(EnemyArt::TurretBases[2], CameraMount({1, 0}));
   hazardSheet.Cell(EnemyArt::TurretBarrel, [](Canvas& cell) {
-    const auto atPivot = cell.At(Middle);
+    const auto atPivot = cell.At(TileMiddle);
     PaintCamera(cell);
   });
 }

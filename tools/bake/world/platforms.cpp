@@ -27,9 +27,16 @@ void PaintSlab(Canvas& cell, int blocks, bool isLit) {
     const auto atBlock = cell.At({pitch * (block + 0.5f), 0});
     const float half = pitch / 2 - 0.5f;
     const float flame = isLit ? 19 : 16;
-    cell.Fill(Polygon({{-4, 12}, {4, 12}, {0, flame + 1}}), Ink::Vertical(12, flame, White, Signal));
+    cell.Fill(Polygon({{-4, 12}, {4, 12}, {0, flame + 1}}),
+              Ink::Vertical(12, flame, White, Signal));
     Plate(cell, Box(-6, 8, 12, 5.5f, 1), PlainSteel);
-    Plate(cell, Polygon({{-half, 0}, {half, 0}, {half - 1, 5}, {half - 5, 8}, {half - 7, 11}, {4 - half, 10}, {2 - half, 6}}));
+    Plate(cell, Polygon({{-half, 0},
+                         {half, 0},
+                         {half - 1, 5},
+                         {half - 5, 8},
+                         {half - 7, 11},
+                         {4 - half, 10},
+                         {2 - half, 6}}));
     PaintFoothold(cell, -half, 0, 2 * half);
     const float x = block % 2 == 0 ? -5 : 6;
     cell.Stroke(Line({{x, 0}, {x + 2, 4}, {x - 1, 6}, {x + 1, 10}}), Outline, 1.2f);
@@ -37,10 +44,8 @@ void PaintSlab(Canvas& cell, int blocks, bool isLit) {
 }
 
 void PaintSlabFrames(Canvas& sheet, Rectangle first, int blocks) {
-  for (int frame = 0; frame < PlatformArt::SlabFrameCount; ++frame) {
-    sheet.Cell(first.Moved(frame * first.Width, 0),
-               [&](Canvas& cell) { PaintSlab(cell, blocks, frame == 1); });
-  }
+  sheet.Frames(first, PlatformArt::SlabFrameCount,
+               [&](Canvas& cell, int frame) { PaintSlab(cell, blocks, frame == 1); });
 }
 
 void PaintSpring(Canvas& cell, float x, float halfWidth, float top) {
@@ -48,7 +53,8 @@ void PaintSpring(Canvas& cell, float x, float halfWidth, float top) {
   const float pitch = (42 - top) / Turns;
   for (int turn = 0; turn < Turns; ++turn) {
     const float y = top + pitch * turn;
-    cell.Stroke(Line({{x + halfWidth, y + pitch / 2}, {x - halfWidth, y + pitch}}), SteelDark, 2.5f);
+    cell.Stroke(Line({{x + halfWidth, y + pitch / 2}, {x - halfWidth, y + pitch}}), SteelDark,
+                2.5f);
     const Shape front = Line({{x - halfWidth, y}, {x + halfWidth, y + pitch / 2}});
     cell.Stroke(front, Outline, 3.6f);
     cell.Stroke(front, SteelShine, 1.6f);
@@ -59,7 +65,8 @@ void PaintSpring(Canvas& cell, float x, float halfWidth, float top) {
 void PaintPad(Canvas& cell, int strength, bool isTriggered) {
   const float top = isTriggered ? 0 : 21;
   if (!isTriggered) {
-    cell.Fill(Box(0, 0, 64, top), Ink::Radial({32, top + 6}, 27, {{0.3f, Signal.Faded(0.7f)}, {1, Signal.Faded(0)}}));
+    cell.Fill(Box(0, 0, 64, top),
+              Ink::Radial({32, top + 6}, 27, {{0.3f, Signal.Faded(0.7f)}, {1, Signal.Faded(0)}}));
     for (int mark = 0; mark < strength; ++mark) {
       const Shape chevron = Line({{24, 17}, {32, 11}, {40, 17}}).Moved({0, -8 * mark});
       cell.Stroke(chevron, SignalDeep, 5);

@@ -31,9 +31,7 @@ void PaintCeilingSpikes(Canvas& cell, int kills) {
 }  // namespace
 
 void PaintSpikes(Canvas& entitySheet) {
-  for (int kills = 0; const Rectangle& place : HazardArt::CeilingSpikes) {
-    entitySheet.Cell(place, [&](Canvas& cell) { PaintCeilingSpikes(cell, kills++); });
-  }
+  entitySheet.Cells(HazardArt::CeilingSpikes, PaintCeilingSpikes);
   entitySheet.Cell(HazardArt::FloorSpikes, [](Canvas& cell) {
     const auto standing = cell.At({0, cell.Height()});
     PaintRow(cell, 19, 14);

@@ -14,7 +14,6 @@ using namespace palette;
 constexpr Finish WallPaint{Mix(Wall, WallLight, 0.7f), Mix(Wall, WallShade, 0.45f),
                            Mix(WallShade, WallDeep, 0.3f), Mix(WallShade, WallDeep, 0.75f)};
 constexpr Rgba CastShadow = WallDeep.Faded(0.42f);
-constexpr Vector2 Middle{32, 24};
 constexpr float MainWidth = 26;  // px
 
 // One course of stone. Its mottling dies away towards the sides, where any other cell may follow.
@@ -56,13 +55,13 @@ void CastOnWall(Canvas& cell, const Shape& shape) {
 }
 
 void PaintLevelMain(Canvas& cell) {
-  CastOnWall(cell, Box(-20, Middle.y - MainWidth / 2, 104, MainWidth));
-  Tube(cell, {0, Middle.y}, {64, Middle.y}, MainWidth, WallPaint);
+  CastOnWall(cell, Box(-20, TileMiddle.y - MainWidth / 2, 104, MainWidth));
+  Tube(cell, {0, TileMiddle.y}, {64, TileMiddle.y}, MainWidth, WallPaint);
 }
 
 void PaintUprightMain(Canvas& cell) {
-  CastOnWall(cell, Box(Middle.x - MainWidth / 2, -20, MainWidth, 88));
-  Tube(cell, {Middle.x, 0}, {Middle.x, 48}, MainWidth, WallPaint);
+  CastOnWall(cell, Box(TileMiddle.x - MainWidth / 2, -20, MainWidth, 88));
+  Tube(cell, {TileMiddle.x, 0}, {TileMiddle.x, 48}, MainWidth, WallPaint);
 }
 
 // A flange at every edge closes whichever stubs lead nowhere.
@@ -71,14 +70,14 @@ void PaintValve(Canvas& cell) {
   PaintLevelMain(cell);
   for (const float x : {2.5f, 61.5f}) Plate(cell, Box(x - 2.5f, 7, 5, 34, 1), WallPaint);
   for (const float y : {2.0f, 46.0f}) Plate(cell, Box(15, y - 2, 34, 4, 1), WallPaint);
-  Plate(cell, Circle(Middle, 19), WallPaint);
-  cell.Fill(Circle(Middle, 14), WallPaint.Dark);
+  Plate(cell, Circle(TileMiddle, 19), WallPaint);
+  cell.Fill(Circle(TileMiddle, 14), WallPaint.Dark);
   for (int spoke = 0; spoke < 5; ++spoke) {
-    cell.Stroke(Line({Middle, Middle + Direction(TwoPi * spoke / 5 - 1) * 14.0f}), WallPaint.Shine,
-                2.5f);
+    cell.Stroke(Line({TileMiddle, TileMiddle + Direction(TwoPi * spoke / 5 - 1) * 14.0f}),
+                WallPaint.Shine, 2.5f);
   }
-  Plate(cell, Ring(Middle, 11.5f, 16.5f), {WallLight, WallPaint.Shine, Wall, WallPaint.Edge});
-  Bolt(cell, Middle, 3.5f, WallPaint);
+  Plate(cell, Ring(TileMiddle, 11.5f, 16.5f), {WallLight, WallPaint.Shine, Wall, WallPaint.Edge});
+  Bolt(cell, TileMiddle, 3.5f, WallPaint);
 }
 
 // Darker than the stone and without a frame, so that a block of these makes one large recess.
@@ -141,8 +140,8 @@ void PaintGirder(Canvas& cell) {
 
 void PaintFanHousing(Canvas& cell) {
   Plate(cell, Box(6, 0, 52, 48, 5), {Wall, WallPaint.Dark, WallPaint.Edge, WallDeep});
-  cell.Fill(Circle(Middle, 22.5f), WallDeep);
-  cell.Fill(Circle(Middle, 21), Ink::Radial(Middle, 21, {{0.5f, White}, {1, LakeLight}}));
+  cell.Fill(Circle(TileMiddle, 22.5f), WallDeep);
+  cell.Fill(Circle(TileMiddle, 21), Ink::Radial(TileMiddle, 21, {{0.5f, White}, {1, LakeLight}}));
   for (const float x : {11.0f, 53.0f}) {
     for (const float y : {5.0f, 43.0f}) Bolt(cell, {x, y}, 1.4f, WallPaint);
   }
@@ -155,15 +154,15 @@ void PaintFan(Canvas& cell) {
                           .CurveTo({9, -11}, {19, -10}, {19.5f, -2})
                           .CurveTo({19, 5}, {10, 3}, {2, 2})
                           .Close();
-  for (int i = 0; i < 4; ++i) cell.Fill(blade.Turned(HalfPi * i).Moved(Middle), WallDeep);
-  cell.Fill(Circle(Middle, 5.5f), WallDeep);
-  cell.Fill(Circle(Middle, 2.2f), WallShade);
+  for (int i = 0; i < 4; ++i) cell.Fill(blade.Turned(HalfPi * i).Moved(TileMiddle), WallDeep);
+  cell.Fill(Circle(TileMiddle, 5.5f), WallDeep);
+  cell.Fill(Circle(TileMiddle, 2.2f), WallShade);
 }
 
 }  // namespace
 
 void PaintWall(Canvas& layerSheet) {
-  const auto onStone = [&](Rectangle place, void (*paint)(Canvas&)) {
+  const auto onStone = [&](Rectangle place, const Painter& paint) {
     layerSheet.Cell(place, [&](Canvas& cell) {
       PaintCourse(cell, 1);
       paint(cell);

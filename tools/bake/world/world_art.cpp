@@ -7,9 +7,9 @@
 namespace tarn::bake {
 
 void AddWorldArt(Bakery& bakery) {
-  const auto addSheet = [&](const Picture& sheet, std::vector<void (*)(Canvas&)> painters) {
+  const auto addSheet = [&](const Picture& sheet, const std::vector<Painter>& painters) {
     bakery.Paint(sheet, [painters](Canvas& canvas) {
-      for (const auto paint : painters) paint(canvas);
+      for (const Painter& paint : painters) paint(canvas);
     });
   };
   addSheet(WorldAssets::LayerSheet, {PaintWall});

@@ -5,6 +5,8 @@
 
 namespace tarn::bake {
 
+inline constexpr Vector2 TileMiddle{32, 24};
+
 void AddWorldArt(Bakery& bakery);
 
 // Pictures that are textures of their own.
