@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "bake/bakery.h"
-#include "bake/runner/runner_art.h"
 #include "bake/menus/menu_art.h"
+#include "bake/runner/runner_art.h"
 #include "bake/screen/screen_art.h"
 #include "bake/sound/sounds.h"
 #include "bake/world/world_art.h"

@@ -95,11 +95,10 @@ void Lamp(Canvas& canvas, const Shape& shape, Rgba colour) {
 void Lens(Canvas& canvas, Vector2 centre, float radius, Rgba colour) {
   Recess(canvas, Circle(centre, radius + 1.2f));
   Glow(canvas, Circle(centre, radius), colour.Faded(0.45f), 3);
-  canvas.Fill(Circle(centre, radius),
-              Ink::Radial(centre, radius,
-                          {{0.1f, Mix(colour, White, 0.85f)},
-                           {0.55f, colour},
-                           {1, Mix(colour, Black, 0.25f)}}));
+  canvas.Fill(Circle(centre, radius), Ink::Radial(centre, radius,
+                                                  {{0.1f, Mix(colour, White, 0.85f)},
+                                                   {0.55f, colour},
+                                                   {1, Mix(colour, Black, 0.25f)}}));
 }
 
 void Stripes(Canvas& canvas, const Shape& shape, float pitch, const Ink& ink) {
@@ -115,7 +114,8 @@ void Stripes(Canvas& canvas, const Shape& shape, float pitch, const Ink& ink) {
 void Weather(Canvas& canvas, int seed) {
   const auto onPaint = canvas.OnPaintOnly();
   canvas.Shade([seed](Vector2 pixel) {
-    const float grime = 0.6f * Noise(pixel / Vector2(5, 22), seed) + 0.4f * Noise(pixel / 2.0f, seed);
+    const float grime =
+        0.6f * Noise(pixel / Vector2(5, 22), seed) + 0.4f * Noise(pixel / 2.0f, seed);
     return Outline.Faded(0.3f * Ramp(0.45f, 0.95f, grime));
   });
   Dice dice(seed);

@@ -10,7 +10,8 @@ Ink::Ink(cairo_pattern_t* pattern, Stops stops) : pattern_(pattern, cairo_patter
   }
 }
 
-Ink::Ink(Rgba colour) : Ink(cairo_pattern_create_rgba(colour.R, colour.G, colour.B, colour.A), {}) {}
+Ink::Ink(Rgba colour)
+    : Ink(cairo_pattern_create_rgba(colour.R, colour.G, colour.B, colour.A), {}) {}
 
 Ink Ink::Linear(Vector2 from, Vector2 to, Stops stops) {
   return {cairo_pattern_create_linear(from.x, from.y, to.x, to.y), stops};

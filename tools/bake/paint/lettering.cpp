@@ -49,7 +49,8 @@ void RequireInstalled(PangoLayout* layout, const Typeface& face) {
 SetText Set(std::string_view text, const Lettering& lettering) {
   const float scale = lettering.Size / SetSize;
   // Unbounded, as Cairo drops the glyphs that lie far off a surface.
-  const auto surface = Own(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+  const auto surface =
+      Own(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
   const auto context = Own(cairo_create(surface.get()), cairo_destroy);
   const auto layout = Own(pango_cairo_create_layout(context.get()), g_object_unref);
   RequireInstalled(layout.get(), lettering.Face);
@@ -73,7 +74,9 @@ SetText Set(std::string_view text, const Lettering& lettering) {
   return {ToShape(*path).Scaled(Vector2(scale)), width * scale};
 }
 
-float CapitalHeight(const Lettering& lettering) { return -Set("H", lettering).Outline.Bounds().Low.y; }
+float CapitalHeight(const Lettering& lettering) {
+  return -Set("H", lettering).Outline.Bounds().Low.y;
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ inline float Noise(Vector2 point, int seed = 0) {
   const int y = FloorToInt(point.y);
   const float across = Ramp(0, 1, point.x - x);
   return Lerp(Lerp(Hash(x, y, seed), Hash(x + 1, y, seed), across),
-              Lerp(Hash(x, y + 1, seed), Hash(x + 1, y + 1, seed), across), Ramp(0, 1, point.y - y));
+              Lerp(Hash(x, y + 1, seed), Hash(x + 1, y + 1, seed), across),
+              Ramp(0, 1, point.y - y));
 }
 
 // Roll in separate statements or within braces: a call's arguments are evaluated in any order.

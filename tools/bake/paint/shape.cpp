@@ -93,8 +93,14 @@ Shape Box(Rectangle rectangle, float cornerRadius) {
 Shape CutBox(float x, float y, float width, float height, float cut) {
   const float right = x + width;
   const float bottom = y + height;
-  return Polygon({{x + cut, y}, {right - cut, y}, {right, y + cut}, {right, bottom - cut},
-                  {right - cut, bottom}, {x + cut, bottom}, {x, bottom - cut}, {x, y + cut}});
+  return Polygon({{x + cut, y},
+                  {right - cut, y},
+                  {right, y + cut},
+                  {right, bottom - cut},
+                  {right - cut, bottom},
+                  {x + cut, bottom},
+                  {x, bottom - cut},
+                  {x, y + cut}});
 }
 
 Shape Circle(Vector2 centre, float radius) { return Arc(centre, radius, 0, TwoPi).Close(); }

@@ -18,10 +18,9 @@ void PaintVignette(Canvas& canvas) {
 
 // Brightest near its leading edge, like the afterglow of a slow scan.
 void PaintBand(Canvas& canvas) {
-  canvas.Flood(Ink::Linear({0, 0}, {0, canvas.Height()},
-                           {{0, WallLight.Faded(0)},
-                            {0.85f, WallLight.Faded(0.022f)},
-                            {1, WallLight.Faded(0)}}));
+  canvas.Flood(Ink::Linear(
+      {0, 0}, {0, canvas.Height()},
+      {{0, WallLight.Faded(0)}, {0.85f, WallLight.Faded(0.022f)}, {1, WallLight.Faded(0)}}));
 }
 
 // A smooth wave beats less than hard lines do when the picture is scaled to a window.
@@ -42,7 +41,8 @@ void PaintSnow(Canvas& canvas) {
 void PaintDropouts(Canvas& canvas, float (*density)(float)) {
   canvas.Shade([&](Vector2 pixel) {
     const int row = Truncate(pixel.y);
-    const float signal = 0.65f * Noise({pixel.x / 26, 0}, row) + 0.35f * Noise({pixel.x / 3, 1}, row);
+    const float signal =
+        0.65f * Noise({pixel.x / 26, 0}, row) + 0.35f * Noise({pixel.x / 3, 1}, row);
     const float threshold = 1 - density(pixel.y / canvas.Height());
     return WallLight.Faded(Ramp(threshold - 0.1f, threshold + 0.2f, signal));
   });

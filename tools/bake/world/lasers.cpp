@@ -79,8 +79,9 @@ void PaintLasers(Canvas& tileSheet) {
   tileSheet.Cell(Beams[0].Inflated(1, 0), Beam(0.36f));
   tileSheet.Cell(Beams[1].Inflated(1, 0), Beam(0.46f));
   tileSheet.Cell(BeamGlow, [](Canvas& cell) {
-    cell.Flood(Ink::Radial(cell.Centre(), cell.Centre().x,
-                           {{0.25f, White}, {0.55f, DangerHot}, {0.75f, Danger}, {1, Danger.Faded(0)}}));
+    cell.Flood(
+        Ink::Radial(cell.Centre(), cell.Centre().x,
+                    {{0.25f, White}, {0.55f, DangerHot}, {0.75f, Danger}, {1, Danger.Faded(0)}}));
   });
 }
 

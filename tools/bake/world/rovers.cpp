@@ -20,7 +20,8 @@ void PaintHelmet(Canvas& cell) {
 
 void PaintRovers(Canvas& entitySheet) {
   using namespace EnemyArt;
-  PaintBlades(entitySheet, PatrollerBodies, {.Teeth = 12, .ToothDepth = 14, .Rake = 0.5f, .Holes = 0});
+  PaintBlades(entitySheet, PatrollerBodies,
+              {.Teeth = 12, .ToothDepth = 14, .Rake = 0.5f, .Holes = 0});
   entitySheet.Cell(PatrollerTop, PaintHelmet);
   entitySheet.Cell(PatrollerFacing, [](Canvas& cell) { Lens(cell, {31, 40}, 5, palette::Danger); });
   PaintBlades(entitySheet, CrawlerBlades, {.Teeth = 18, .ToothDepth = 9, .Rake = 0.5f, .Holes = 3});

@@ -68,7 +68,8 @@ void PaintBurst(Canvas& frame, int index) {
   for (int spark = 0; spark < 10; ++spark) {
     const Vector2 heading = Direction(TwoPi * (spark + dice.Roll(0, 0.7f)) / 10);
     const float tip = radius * dice.Roll(0.9f, 1.17f);
-    frame.Stroke(Line({heading * tip * Lerp(0.5f, 0.95f, age), heading * tip}), DangerHot.Faded(opacity), 1.6f);
+    frame.Stroke(Line({heading * tip * Lerp(0.5f, 0.95f, age), heading * tip}),
+                 DangerHot.Faded(opacity), 1.6f);
   }
 }
 
@@ -91,7 +92,8 @@ void AddShooters(Bakery& bakery) {
   AddGun(bakery, DownShooter, {32, 0}, HalfPi, PaintCannon);
   AddGun(bakery, LeftShooter, {64, 24}, Pi, PaintCannon);
   AddGun(bakery, UpShooter, {32, 48}, -HalfPi, PaintCannon);
-  AddGun(bakery, AimingGun, {40, 24}, 0, [](Canvas& canvas, bool isFiring) { PaintBarrel(canvas, 38, isFiring); });
+  AddGun(bakery, AimingGun, {40, 24}, 0,
+         [](Canvas& canvas, bool isFiring) { PaintBarrel(canvas, 38, isFiring); });
   bakery.Paint(AimingBody, PaintAimingBody);
   bakery.Paint(Shot, PaintShot);
   bakery.Paint(Explosion, [](Canvas& strip) { strip.Frames(ExplosionFrameCount, PaintBurst); });

@@ -43,7 +43,8 @@ void PaintArcTrap(Canvas& frame, const TrapPose& pose) {
     for (const Vector2 tip : {Tips[0], Tips[2]}) {
       arcs.Add(Discharge(tip, Tips[1], 12 * pose.Reach, dice));
     }
-    frame.Flood(Ink::Radial(Tips[1], 32, {{0.4f, Danger.Faded(0.55f * pose.Reach)}, {1, Danger.Faded(0)}}));
+    frame.Flood(
+        Ink::Radial(Tips[1], 32, {{0.4f, Danger.Faded(0.55f * pose.Reach)}, {1, Danger.Faded(0)}}));
     frame.Soft(3, [&](Canvas& glow) { glow.Stroke(arcs, Danger, 5 * pose.Reach); });
     frame.Stroke(arcs, Danger, Lerp(1.5f, 3.6f, pose.Reach));
     frame.Stroke(arcs, Mix(DangerHot, White, 0.7f), Lerp(0.6f, 1.4f, pose.Reach));
