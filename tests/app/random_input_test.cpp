@@ -18,7 +18,7 @@ namespace tarn {
 namespace {
 
 constexpr TimeSpan TimeInMenus = 3min;
-constexpr TimeSpan TimeInALevel = 8s;
+constexpr TimeSpan TimeInALevel = 12s;
 constexpr TimeSpan LongestTimeWithoutButtons = 10s;  // the splash and the loading after it
 
 int Setting(const char* variable) {
@@ -34,6 +34,9 @@ class RandomInput : public AppFixture {
       SCOPED_TRACE("TARN_FUZZ_SEED=" + std::to_string(seed));
       Random::FixDefaultSeeds(seed);
       Devices.Documents.Files.clear();
+      Devices.Network.Flags = reachability::Reachable;
+      Devices.MusicPlayer.Playing = false;
+      UpdatesPerDraw = 2;
       play(seed);
     }
   }
@@ -61,17 +64,19 @@ class RandomInput : public AppFixture {
     GameData::IsPlaying = true;
   }
 
-  // Chance alone would never get far from the start.
-  void FollowRoutePartWay(int levelIndex, Random random) {
+  // Chance alone would never get far from the start. One time in four the route is followed to its
+  // end.
+  void FollowRoute(int levelIndex, Random random) {
     const KeySequence keys = WinningKeys(levelIndex);
     const auto driver = MakeTouchDriver(*this);
-    const int stop = random.Next(static_cast<int>(keys.size()));
-    UpdatesPerDraw = 20;
+    const auto length = static_cast<int>(keys.size());
+    const int stop = std::min(random.Next(length * 4 / 3), length);
+    const int usualPace = std::exchange(UpdatesPerDraw, 20);
     for (int next = 1; next < stop; ++next) {
       driver->Hold(keys[next]);
       Step();
     }
-    UpdatesPerDraw = 2;
+    UpdatesPerDraw = usualPace;
   }
 
  private:
@@ -119,7 +124,7 @@ TEST_P(RandomInputInWorld, InsideEveryLevel) {
       const std::uint64_t levelSeed = std::uint64_t{LevelCount} * seed + index;
       SCOPED_TRACE("level " + std::to_string(index));
       LaunchInto(index);
-      FollowRoutePartWay(index, Random(~levelSeed));
+      FollowRoute(index, Random(~levelSeed));
       LetLoose(levelSeed, TimeInALevel);
     }
   });

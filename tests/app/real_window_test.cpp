@@ -123,9 +123,8 @@ class RealWindow : public testing::Test {
         std::string(sign.Shape.Name), [&] { return Shows(Display.Shot(), sign); }, input);
   }
 
-  void UntilRunnerIs(Rectangle place, const std::string& input = "") {
-    Until(
-        "the runner", [&] { return ShowsRunner(Display.Shot(), place); }, input);
+  void UntilRunnerIs(Rectangle place) {
+    Until("the runner", [&] { return ShowsRunner(Display.Shot(), place); });
   }
 
   static std::string Click(Point place) {
@@ -137,12 +136,15 @@ class RealWindow : public testing::Test {
   }
 
  private:
-  // The program finds its content beside itself.
+  // The program finds its content beside itself. Left to look for a message bus, the D-Bus library
+  // tries to start one and leaks.
   std::string GameCommand() const {
     const fs::path program = levels_.ResourceDirectory() / "tarn";
     fs::copy_file(TARN_PROGRAM, program);
-    return "env SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DISPLAY=" + Display.Name() +
-           " XDG_DATA_HOME='" + home_.Path().string() + "' '" + program.string() + "'";
+    return "env SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled: "
+           "DISPLAY=" +
+           Display.Name() + " XDG_DATA_HOME='" + home_.Path().string() + "' '" + program.string() +
+           "'";
   }
 
   StandInLevels levels_{Room};
@@ -165,7 +167,11 @@ TEST_F(RealWindow, StartsReachesALevelRunsJumpsPausesDiesAndEndsCleanly) {
 
   Display.Send("keydown Right");
   UntilRunnerIs(AtWall);
-  UntilRunnerIs(OnLedge, "key space sleep 0.2");
+  Until("a jump on to the ledge", [&] {
+    const Image shot = Display.Shot();
+    if (ShowsRunner(shot, AtWall)) Display.Send("key space sleep 0.2");
+    return ShowsRunner(shot, OnLedge);
+  });
   Display.Send("keyup Right key Escape");
 
   UntilShown(Paused);
