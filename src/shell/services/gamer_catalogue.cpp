@@ -16,10 +16,9 @@ constexpr AchievementDef Achievements[]{
      &GameData::ThreeStarWorld},
     {"tarn.no_retry", "Clean Record", "Finish a world without a retry.", &GameData::NoRetryWorld},
     {"tarn.first_death", "Incident Report", "Die for the first time.", &GameData::FirstDeath},
-    {"tarn.deadly_strip", "Mind the Floor", "Step on a deadly strip.",
-     &GameData::DeadlyStripTouched},
+    {"tarn.deadly_strip", "Mind the Floor", "Step on spikes.", &GameData::DeadlyStripTouched},
     {"tarn.cut", "Division of Labour", "Be cut to pieces.", &GameData::CutDeath},
-    {"tarn.charger", "Right of Way", "Be hit by a charger.", &GameData::ChargerTouched},
+    {"tarn.charger", "Right of Way", "Be hit by a crusher.", &GameData::ChargerTouched},
     {"tarn.laser", "Seen the Light", "Break a laser beam.", &GameData::LaserTouched},
 };
 
