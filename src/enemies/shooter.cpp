@@ -83,9 +83,8 @@ Rectangle ShooterEnemy::BoundingRectangle() const {
 void ShooterEnemy::Update(const GameTime& time) {
   if (gun_.AdvanceFireTimer(time)) {
     // A level shot starts at the back of the body and crosses it.
-    const Picture& body = design_.Pictures.Idle;
-    const Vector2 start =
-        position_ - Vector2(design_.Heading.x * (body.Width / 2), body.Height / 2);
+    const Vector2 middle = design_.Pictures.Idle.Bounds().Center().ToVector();
+    const Vector2 start = position_ - Vector2(design_.Heading.x * middle.x, middle.y);
     gun_.Fire(start, design_.Heading, position_ + design_.Muzzle);
   }
   gun_.UpdateProjectiles(time);

@@ -1,7 +1,5 @@
 #include "level/play_effects.h"
 
-#include <limits>
-
 #include "player/dust.h"
 #include "shell/asset_loader.h"
 
@@ -104,7 +102,7 @@ ParticleEffect CreatePickupEffect() { return {PickupSparks(), PickupFlashes()}; 
 ParticleEffect CreateBloodEffect() {
   return {EmitterDef{.Circle = EmitterCircle{10},
                      .Budget = 150,
-                     .Lifetime = std::numeric_limits<float>::max(),
+                     .Lifetime = Immortal,
                      .ReleaseQuantity = 5,
                      .Speed = {50, 300},
                      .Scale = {30, 50},

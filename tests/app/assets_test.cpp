@@ -23,11 +23,9 @@ fs::path FileOf(std::string_view sound) { return (Content / SoundFolder / sound)
 fs::path FileOf(const SongFile& song) { return Content / song.Path; }
 
 std::vector<fs::path> SoundFiles() {
-  std::vector<fs::path> files;
+  std::vector files{FileOf(ImpactSound), FileOf(PickUpSound), FileOf(PressSound),
+                    FileOf(LaunchSound), FileOf(RecordSound)};
   for (const std::string_view name : SoundNames) files.push_back(FileOf(name));
-  for (const auto name : {ImpactSound, PickUpSound, PressSound, LaunchSound, RecordSound}) {
-    files.push_back(FileOf(name));
-  }
   return files;
 }
 

@@ -103,7 +103,7 @@ std::vector<std::string> JourneyFixture::ReadAchievements() {
 
 desktop::Sheet JourneyFixture::ReadAndCloseSheet() {
   Await("a sheet", [this] { return OpenSheet() != nullptr; });
-  const desktop::Sheet sheet = *OpenSheet();
+  desktop::Sheet sheet = *OpenSheet();
   RunFor(500ms);
   Hands->PressMainButton();
   EXPECT_EQ(OpenSheet(), nullptr);

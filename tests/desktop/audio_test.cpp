@@ -27,7 +27,7 @@ class AudioTest : public testing::Test {
     for (int frame = 0; frame < RoundToInt(seconds * Rate); ++frame) {
       samples.insert(samples.end(), channels, 0.4f * std::sin(TwoPi * Tone * frame / Rate));
     }
-    const std::filesystem::path path = Scratch.Path() / "tone";
+    std::filesystem::path path = Scratch.Path() / "tone";
     SF_INFO info{.samplerate = Rate, .channels = channels, .format = format};
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     sf_write_float(file, samples.data(), std::ssize(samples));

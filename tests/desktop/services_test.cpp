@@ -107,7 +107,7 @@ TEST(RouteReachabilityTest, FollowsTheRoutingTables) {
   for (const char* route : {"eth0 00000000 0101A8C0 0003 0 0 0 00000000 0\n",
                             "tun0 00000000 00000000 0001 0 0 0 00000000 0\n",
                             "wwan0 00000000 0101A8C0 0003 0 0 0 00000000 0\n", ""}) {
-    tables.Write("route", header + route + linkLocal);
+    tables.Write("route", (header + route).append(linkLocal));
     network.NotifyWatchers();
     EXPECT_EQ(network.ProbeAddress("169.254.0.0")->ReadFlags(), Reachable | IsDirect);
   }

@@ -36,13 +36,11 @@ class Shooters : public LevelFixture {
 
   std::set<std::string> TexturesDrawn() {
     std::set<std::string> names;
-    Devices.Graphics.OnDraw = [&](const DrawState& state, std::span<const SpriteQuad>) {
-      if (const auto* texture = dynamic_cast<const NullTexture*>(state.Texture)) {
+    for (const DrawnQuad& drawn : Look()) {
+      if (const auto* texture = dynamic_cast<const NullTexture*>(drawn.State.Texture)) {
         names.insert(texture->File.parent_path().filename() / texture->File.stem());
       }
-    };
-    Draw();
-    Devices.Graphics.OnDraw = nullptr;
+    }
     return names;
   }
 };

@@ -7,7 +7,7 @@ class Fixtures : public HazardFixture {
  protected:
   // The middle of the last thing drawn: a lamp, or a bare chain's lowest link.
   Vector2 LowEnd() {
-    const SpriteQuad last = Sprites([&](SpriteBatch& batch) {
+    const SpriteQuad last = QuadsBatched([&](SpriteBatch& batch) {
                               ForEachIn([&](const auto& chain) { chain.Draw({}, batch); },
                                         Entities().ChainHazards, Entities().ShortChainHazards);
                             }).back();
@@ -46,8 +46,9 @@ TEST_F(Fixtures, OnlyAFailingTubeFlickersAndThrowsSparks) {
   for (const bool fails : {false, true}) {
     Load(RoomWith({fails ? "ï" : "Ï"}));
     const auto isDim = [&] {
-      const SpriteQuad light =
-          Sprites([&](SpriteBatch& batch) { Entities().ChainHazards[0].DrawLight(batch); }).at(0);
+      const SpriteQuad light = QuadsBatched([&](SpriteBatch& batch) {
+                                 Entities().ChainHazards[0].DrawLight(batch);
+                               }).at(0);
       return light.Corners[1].Position.x - light.Corners[0].Position.x < 300;
     };
     EXPECT_EQ(isDim(), fails);
@@ -62,7 +63,7 @@ TEST_F(Fixtures, OnlyAFailingTubeFlickersAndThrowsSparks) {
 
 TEST_F(Fixtures, FittingsMadeTogetherShareOnePanel) {
   Load(RoomWith({"ÅÅÅÅÅÅÅÅ"}));
-  const std::vector<SpriteQuad> panels = Sprites([&](SpriteBatch& batch) {
+  const std::vector<SpriteQuad> panels = QuadsBatched([&](SpriteBatch& batch) {
     for (const DecorationTile& fitting : Entities().DecorationTiles) fitting.DrawBase(batch);
   });
   ASSERT_EQ(panels.size(), 8u);

@@ -47,21 +47,6 @@ class HazardFixture : public LevelFixture {
   }
 
   physics::Body& Chest() { return GetPlayer().RagdollBody(RagdollPart::UpperTorso); }
-
-  // The sprites that the call draws.
-  template <typename DrawInto>
-  std::vector<SpriteQuad> Sprites(DrawInto drawInto) {
-    std::vector<SpriteQuad> sprites;
-    NullGraphicsDevice device;
-    device.OnDraw = [&](const DrawState&, std::span<const SpriteQuad> quads) {
-      sprites.insert(sprites.end(), quads.begin(), quads.end());
-    };
-    SpriteBatch batch(device);
-    batch.Begin();
-    drawInto(batch);
-    batch.End();
-    return sprites;
-  }
 };
 
 }  // namespace tarn

@@ -18,7 +18,7 @@ class Lasers : public HazardFixture {
 
   // The emitter comes last.
   std::vector<SpriteQuad> BeamSprites() {
-    return Sprites([&](SpriteBatch& batch) { Laser().DrawBeams(batch); });
+    return QuadsBatched([&](SpriteBatch& batch) { Laser().DrawBeams(batch); });
   }
 
   std::string SidesHit(const char* character) {
@@ -115,7 +115,7 @@ TEST_F(Lasers, ABeamIsDrawnUpToWhatItStrikesAndSparksThere) {
 TEST_F(Lasers, ABeamOfNoLengthIsNotDrawn) {
   Load(RoomWith({"e"}));
   physics::Body& plug = CreateSolidBox(GetLevel().World, Cell);
-  plug.SetPosition(ToSimulation(Laser().Position() + Vector2(Cell.Width / 2 + 0.25f, 0)));
+  plug.SetPosition(ToSimulation(Laser().Position() + Vector2(Cell.Width / 2.0f + 0.25f, 0)));
   Run(1);
   ASSERT_TRUE(Laser().IsBeamOn());
   EXPECT_EQ(BeamSprites().size(), 1u);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "shell/asset_loader.h"
 #include "support/level_fixture.h"
 
@@ -6,30 +8,16 @@ namespace {
 
 class DrawingTest : public LevelFixture {
  protected:
-  struct Sprite {
-    DrawState State;
-    SpriteQuad Quad;
-
-    Vector2 TopLeft() const { return Quad.Corners[0].Position; }
-    Vector2 BottomRight() const { return Quad.Corners[3].Position; }
-  };
-
   // The sprites of one frame that the filter picks, in the order drawn.
   template <typename Filter>
-  std::vector<Sprite> Drawn(Filter picks) {
-    std::vector<Sprite> sprites;
-    Devices.Graphics.OnDraw = [&](const DrawState& state, std::span<const SpriteQuad> quads) {
-      for (const SpriteQuad& quad : quads) {
-        if (const Sprite sprite{state, quad}; picks(sprite)) sprites.push_back(sprite);
-      }
-    };
-    Draw();
-    Devices.Graphics.OnDraw = nullptr;
+  std::vector<DrawnQuad> Drawn(Filter picks) {
+    std::vector<DrawnQuad> sprites = Look();
+    std::erase_if(sprites, std::not_fn(picks));
     return sprites;
   }
 
-  std::vector<Sprite> DrawnFrom(const Texture2D& texture) {
-    return Drawn([&](const Sprite& sprite) { return sprite.State.Texture == &texture; });
+  std::vector<DrawnQuad> DrawnFrom(const Texture2D& texture) {
+    return Drawn([&](const DrawnQuad& sprite) { return sprite.State.Texture == &texture; });
   }
 };
 
@@ -37,7 +25,7 @@ TEST_F(DrawingTest, TheFirstFrameIsSeenByTheSnappedCamera) {
   const std::string air(60, '.');
   Load({air.substr(30) + "S" + air.substr(31), air.substr(30) + "`" + air.substr(31)});
 
-  const std::vector<Sprite> tiles = DrawnFrom(AssetLoader::TileSheet);
+  const std::vector<DrawnQuad> tiles = DrawnFrom(AssetLoader::TileSheet);
   ASSERT_EQ(tiles.size(), 1u);
   EXPECT_EQ(tiles[0].TopLeft(), Vector2(640 - 32, 48));
   EXPECT_GT(tiles[0].Quad.Corners[0].TexCoord.y, tiles[0].Quad.Corners[3].TexCoord.y)
@@ -49,7 +37,7 @@ TEST_F(DrawingTest, AnOffsetViewShiftsTheWallWithTheShade) {
     Load({".S"}, index, {".:"});
     EXPECT_EQ(DrawnFrom(AssetLoader::LayerSheet).at(0).TopLeft().x, 64 + shift);
     const auto shade =
-        Drawn([](const Sprite& sprite) { return sprite.State.Blend == BlendState::Multiply; });
+        Drawn([](const DrawnQuad& sprite) { return sprite.State.Blend == BlendState::Multiply; });
     EXPECT_EQ(shade.at(0).TopLeft().x, shift);
   }
 }
@@ -57,7 +45,7 @@ TEST_F(DrawingTest, AnOffsetViewShiftsTheWallWithTheShade) {
 TEST_F(DrawingTest, NothingThatKillsIsInvisible) {
   const auto count = [&](char killer) {
     Load({".....", std::string("S..") + killer + '.', "-----"}, killer == 'U' ? 25 : 10);
-    return Drawn([](const Sprite&) { return true; }).size();
+    return Drawn([](const DrawnQuad&) { return true; }).size();
   };
   const std::size_t without = count('.');
   for (const char killer : std::string_view("^XtTfF*bgqDCUhivewyakzcmMp&?udlr@")) {
@@ -68,7 +56,7 @@ TEST_F(DrawingTest, NothingThatKillsIsInvisible) {
 TEST_F(DrawingTest, TheShockWaveGrowsAndFades) {
   const auto& shader = dynamic_cast<const NullEffect&>(AssetLoader::ShockwaveEffect.Get());
   const auto waves = [&] {
-    return Drawn([&](const Sprite& sprite) { return sprite.State.Shader == &shader; }).size();
+    return Drawn([&](const DrawnQuad& sprite) { return sprite.State.Shader == &shader; }).size();
   };
   Start({"....", "..S.", "===="}).KillPlayer({}, DeathKind::Whole);
   Run(2);
@@ -85,13 +73,13 @@ TEST_F(DrawingTest, TheShockWaveGrowsAndFades) {
 TEST_F(DrawingTest, ThePausedPictureTearsToItsLimitsAndStartsAfreshAfterAResume) {
   // The lowest strip of the top tear slides furthest, and does not jitter.
   const auto slide = [&] {
-    const auto isThatStrip = [](const Sprite& sprite) {
+    const auto isThatStrip = [](const DrawnQuad& sprite) {
       return sprite.TopLeft().y == 198 && sprite.BottomRight().y == 200;
     };
     return Drawn(isThatStrip).at(0).TopLeft().x;
   };
   const auto flash = [&] {
-    const auto isVeil = [](const Sprite& sprite) {
+    const auto isVeil = [](const DrawnQuad& sprite) {
       return sprite.State.Texture == &AssetLoader::WhitePixel.Get() &&
              sprite.BottomRight() == Vector2(1280, 768);
     };

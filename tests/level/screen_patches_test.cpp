@@ -6,25 +6,20 @@
 
 #include "kit/graphics/sprite_batch.h"
 #include "kit/headless/null_graphics_device.h"
+#include "support/drawn_frame.h"
 
 namespace tarn {
 namespace {
 
 std::vector<Rectangle> AreasOf(const ScreenPatches& patches) {
-  std::vector<Rectangle> areas;
-  NullGraphicsDevice device;
-  device.OnDraw = [&](const DrawState&, std::span<const SpriteQuad> quads) {
-    for (const SpriteQuad& quad : quads) {
-      const Point from = Truncate(quad.Corners[0].Position);
-      const Point to = Truncate(quad.Corners[3].Position);
-      areas.push_back({from.X, from.Y, to.X - from.X, to.Y - from.Y});
-    }
-  };
   const NullTexture picture(1280, 768);
-  SpriteBatch batch(device);
-  batch.Begin();
-  patches.Draw(batch, picture);
-  batch.End();
+  std::vector<Rectangle> areas;
+  for (const SpriteQuad& quad :
+       QuadsBatched([&](SpriteBatch& batch) { patches.Draw(batch, picture); })) {
+    const Point from = Truncate(quad.Corners[0].Position);
+    const Point to = Truncate(quad.Corners[3].Position);
+    areas.push_back({from.X, from.Y, to.X - from.X, to.Y - from.Y});
+  }
   return areas;
 }
 

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelTest, testing::Range(0, LevelCount
 
 std::vector<ShippedLevel> FirstLevels(const ContentManager& content, int count) {
   std::vector<ShippedLevel> levels;
+  levels.reserve(count);
   for (int index = 0; index < count; ++index) levels.emplace_back(content, index);
   return levels;
 }

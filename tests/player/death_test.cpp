@@ -1,4 +1,5 @@
 // How the ragdoll takes over, comes apart and settles.
+#include <algorithm>
 #include <set>
 
 #include "shell/asset_loader.h"
@@ -85,13 +86,9 @@ class DeathTest : public LevelFixture {
   }
 
   int CountRagdollSprites() {
-    std::size_t count = 0;
-    Devices.Graphics.OnDraw = [&](const DrawState& state, std::span<const SpriteQuad> quads) {
-      if (state.Texture == &AssetLoader::RagdollSheet.Get()) count += quads.size();
-    };
-    Draw();
-    Devices.Graphics.OnDraw = {};
-    return static_cast<int>(count);
+    return static_cast<int>(std::ranges::count_if(Look(), [](const DrawnQuad& drawn) {
+      return drawn.State.Texture == &AssetLoader::RagdollSheet.Get();
+    }));
   }
 };
 

@@ -99,7 +99,7 @@ TEST_P(SlopeTest, ARunFollowsTheSurfaceWithoutSticking) {
       ASSERT_TRUE(RunUntil([&] { return GetPlayer().Position.x != from; }, isFromLeft ? "R" : "L",
                            /*limit=*/8))
           << "stuck at " << from;
-      ASSERT_NEAR(Depth(), 0, Tile::Height / 2) << "at " << from;
+      ASSERT_NEAR(Depth(), 0, Tile::Height / 2.0f) << "at " << from;
     }
   }
 }
@@ -110,7 +110,7 @@ TEST_P(SlopeTest, JumpsAndTurnsNeverEndInsideTheGround) {
   for (const bool isFromLeft : {true, false}) {
     StartAtEnd(isFromLeft);
     for (int move = 0; move < 1000; ++move) {
-      const auto hasSunk = [&] { return Depth() > Tile::Height / 2; };
+      const auto hasSunk = [&] { return Depth() > Tile::Height / 2.0f; };
       const std::string_view keys = Keys[random.Next(std::ssize(Keys))];
       ASSERT_FALSE(RunUntil(hasSunk, keys, random.Next(1, 50))) << "at " << GetPlayer().Position.x;
     }

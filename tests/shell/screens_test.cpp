@@ -48,7 +48,9 @@ struct JournalOwner {
 
 class Screens : JournalOwner, public GameFixture {
  protected:
-  Probe& Add(std::string name, TimeSpan fade = {}) { return Show<Probe>(Notes(), name, fade); }
+  Probe& Add(const std::string& name, TimeSpan fade = {}) {
+    return Show<Probe>(Notes(), name, fade);
+  }
   Journal& Notes() { return Written; }
   Journal NextFrame() {
     Written.clear();

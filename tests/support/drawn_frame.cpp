@@ -2,11 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/graphics/sprite_batch.h"
 #include "kit/graphics/sprite_font.h"
 #include "shell/art/picture.h"
 
 namespace tarn {
 namespace {
+
+// Visits each quad as it is drawn, while its texture is sure to exist.
+void ForEachQuad(NullGraphicsDevice& graphics, const std::function<void()>& draw,
+                 const std::function<void(const DrawState&, const SpriteQuad&)>& visit) {
+  const auto listener = graphics.OnDraw;
+  graphics.OnDraw = [&](const DrawState& state, std::span<const SpriteQuad> quads) {
+    if (listener) listener(state, quads);
+    for (const SpriteQuad& quad : quads) visit(state, quad);
+  };
+  draw();
+  graphics.OnDraw = listener;
+}
 
 Rectangle Spanning(Vector2 topLeft, Vector2 bottomRight) {
   const Vector2 size = bottomRight - topLeft;
@@ -28,6 +41,28 @@ std::string LetterOf(const Texture2D& texture, const SpriteQuad& quad) {
 
 }  // namespace
 
+std::vector<DrawnQuad> QuadsDrawn(NullGraphicsDevice& graphics, const std::function<void()>& draw) {
+  std::vector<DrawnQuad> drawn;
+  ForEachQuad(graphics, draw, [&](const DrawState& state, const SpriteQuad& quad) {
+    drawn.push_back({state, quad});
+  });
+  return drawn;
+}
+
+std::vector<SpriteQuad> QuadsBatched(const std::function<void(SpriteBatch&)>& drawInto) {
+  NullGraphicsDevice graphics;
+  SpriteBatch batch(graphics);
+  std::vector<SpriteQuad> quads;
+  const auto draw = [&] {
+    batch.Begin();
+    drawInto(batch);
+    batch.End();
+  };
+  ForEachQuad(graphics, draw,
+              [&](const DrawState&, const SpriteQuad& quad) { quads.push_back(quad); });
+  return quads;
+}
+
 Rectangle SourceOf(const Texture2D& texture, const SpriteQuad& quad) {
   const Vector2 first = quad.Corners[0].TexCoord * texture.Bounds().Size();
   const Vector2 last = quad.Corners[3].TexCoord * texture.Bounds().Size();
@@ -35,17 +70,11 @@ Rectangle SourceOf(const Texture2D& texture, const SpriteQuad& quad) {
 }
 
 DrawnFrame::DrawnFrame(NullGraphicsDevice& graphics, const std::function<void()>& draw) {
-  const auto listener = graphics.OnDraw;
-  graphics.OnDraw = [&](const DrawState& state, std::span<const SpriteQuad> quads) {
-    if (listener) listener(state, quads);
-    for (const SpriteQuad& quad : quads) {
-      const Rectangle bounds = Spanning(quad.Corners[0].Position, quad.Corners[3].Position);
-      Sprites.push_back({state.Texture, bounds, quad.Corners[0].Tint});
-      Text += LetterOf(*state.Texture, quad);
-    }
-  };
-  draw();
-  graphics.OnDraw = listener;
+  ForEachQuad(graphics, draw, [this](const DrawState& state, const SpriteQuad& quad) {
+    const Rectangle bounds = Spanning(quad.Corners[0].Position, quad.Corners[3].Position);
+    Sprites.push_back({state.Texture, bounds, quad.Corners[0].Tint});
+    Text += LetterOf(*state.Texture, quad);
+  });
 }
 
 std::vector<Rectangle> DrawnFrame::PlacesOf(const Texture2D& texture) const {

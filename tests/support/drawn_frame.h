@@ -10,6 +10,20 @@
 
 namespace tarn {
 
+struct DrawnQuad {
+  DrawState State;
+  SpriteQuad Quad;
+
+  Vector2 TopLeft() const { return Quad.Corners[0].Position; }
+  Vector2 BottomRight() const { return Quad.Corners[3].Position; }
+};
+
+// What the function draws, in that order. Whoever listens to the device already still hears it.
+std::vector<DrawnQuad> QuadsDrawn(NullGraphicsDevice& graphics, const std::function<void()>& draw);
+
+// What the function draws into an open batch.
+std::vector<SpriteQuad> QuadsBatched(const std::function<void(SpriteBatch&)>& drawInto);
+
 // The part of its texture that a quad shows, however it is flipped.
 Rectangle SourceOf(const Texture2D& texture, const SpriteQuad& quad);
 

@@ -8,6 +8,7 @@
 
 #include "replay/replay.h"
 #include "shell/data/game_data.h"
+#include "support/drawn_frame.h"
 
 namespace tarn {
 
@@ -63,6 +64,11 @@ class LevelFixture : public testing::Test, public Replay {
       if (holds()) return updates;
     }
     return std::nullopt;
+  }
+
+  // Draws a frame.
+  std::vector<DrawnQuad> Look() {
+    return QuadsDrawn(Devices.Graphics, [this] { Draw(); });
   }
 
   // Stops in the update of the kill, before the freeze.

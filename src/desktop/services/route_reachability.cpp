@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+#include "kit/core/log.h"
+
 namespace desktop {
 namespace {
 
@@ -95,11 +97,11 @@ class RouteReachability::Probe final : public ReachabilityProbe {
 RouteReachability::RouteReachability(fs::path tables)
     : tables_(std::move(tables)),
       announcements_(socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE)) {
-  // If this fails, flags can still be read; only their changes go unannounced.
   const sockaddr_nl topics{.nl_family = AF_NETLINK,
                            .nl_groups = RTMGRP_LINK | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE};
-  if (announcements_.IsOpen()) {
-    bind(announcements_.Number(), reinterpret_cast<const sockaddr*>(&topics), sizeof topics);
+  const auto* address = reinterpret_cast<const sockaddr*>(&topics);
+  if (!announcements_.IsOpen() || bind(announcements_.Number(), address, sizeof topics) != 0) {
+    Log(LogLevel::Debug, "changes of the network will go unannounced");
   }
 }
 

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t MaxWaitingQuads = 1024;
 
-bool Flips(SpriteEffects effects, SpriteEffects axis) {
-  return effects == axis || effects == SpriteEffects::FlipBoth;
-}
-
 bool IsOutside(const SpriteQuad& quad, Vector2 viewSize) {
   const auto all = [&](auto test) {
     return std::ranges::all_of(quad.Corners, test, &SpriteVertex::Position);
@@ -88,8 +84,8 @@ void SpriteBatch::Add(const Texture2D& texture, Vector2 position, Vector2 size,
   const Vector2 origin = style.Origin * (size / source.Size());
   Vector2 low = source.Location().ToVector() / texture.Bounds().Size();
   Vector2 high = Vector2(source.Right(), source.Bottom()) / texture.Bounds().Size();
-  if (Flips(style.Effects, SpriteEffects::FlipHorizontally)) std::swap(low.x, high.x);
-  if (Flips(style.Effects, SpriteEffects::FlipVertically)) std::swap(low.y, high.y);
+  if (style.Effects == SpriteEffects::FlipHorizontally) std::swap(low.x, high.x);
+  if (style.Effects == SpriteEffects::FlipVertically) std::swap(low.y, high.y);
 
   const auto corner = [&](Vector2 offset, Vector2 texCoord) {
     const Vector2 point = position + across * (offset.x - origin.x) + down * (offset.y - origin.y);

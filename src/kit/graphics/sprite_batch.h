@@ -13,7 +13,7 @@ namespace kit {
 enum class SpriteSortMode { Deferred, Immediate };
 
 // A flip mirrors the picture within its place; the origin is not mirrored.
-enum class SpriteEffects { None, FlipHorizontally, FlipVertically, FlipBoth };
+enum class SpriteEffects { None, FlipHorizontally, FlipVertically };
 
 struct BatchSettings {
   SpriteSortMode Sort = SpriteSortMode::Deferred;

@@ -35,7 +35,6 @@ void Body::SetPosition(Vector2 position) {
 
 Vector2 Body::LinearVelocity() const { return FromBox2D(body_->GetLinearVelocity()); }
 void Body::SetLinearVelocity(Vector2 velocity) { body_->SetLinearVelocity(ToBox2D(velocity)); }
-void Body::SetAngularVelocity(float velocity) { body_->SetAngularVelocity(velocity); }
 void Body::SetLinearDamping(float damping) { body_->SetLinearDamping(damping); }
 
 void Body::ApplyLinearImpulse(Vector2 impulse) {
@@ -50,8 +49,6 @@ void Body::SetEnabled(bool enabled) {
   body_->SetEnabled(enabled);
   body_->SetAwake(true);
 }
-
-void Body::SetType(BodyType type) { body_->SetType(ToBox2D(type)); }
 
 Categories Body::Category() const { return body_->GetFixtureList()->GetFilterData().categoryBits; }
 

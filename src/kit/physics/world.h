@@ -83,14 +83,12 @@ class Body {
 
   Vector2 LinearVelocity() const;
   void SetLinearVelocity(Vector2 velocity);
-  void SetAngularVelocity(float velocity);
   void ApplyLinearImpulse(Vector2 impulse);  // at the centre of mass
   void SetLinearDamping(float damping);
 
   // A body that is switched off is not simulated, touches nothing and stops no ray.
   bool IsEnabled() const;
   void SetEnabled(bool enabled);
-  void SetType(BodyType type);
 
   Categories Category() const;
   void SetCategory(Categories category);

@@ -33,12 +33,16 @@ SaveFile DeathCountFile() {
   return {MainGame::CounterFileName, {SavedNumber{&GameData::DeathCount}}};
 }
 
+// In the order of their file.
+constexpr bool* AchievementFlags[] = {
+    &GameData::World1Completed,    &GameData::World2Completed, &GameData::World3Completed,
+    &GameData::World4Completed,    &GameData::NoRetryWorld,    &GameData::FirstDeath,
+    &GameData::DeadlyStripTouched, &GameData::CutDeath,        &GameData::ChargerTouched,
+    &GameData::LaserTouched,       &GameData::ThreeStarWorld};
+
 SaveFile AchievementFlagsFile() {
-  SaveFile file{MainGame::FlagsFileName,
-                {&GameData::World1Completed, &GameData::World2Completed, &GameData::World3Completed,
-                 &GameData::World4Completed, &GameData::NoRetryWorld, &GameData::FirstDeath,
-                 &GameData::DeadlyStripTouched, &GameData::CutDeath, &GameData::ChargerTouched,
-                 &GameData::LaserTouched, &GameData::ThreeStarWorld}};
+  SaveFile file{MainGame::FlagsFileName};
+  for (bool* flag : AchievementFlags) file.Lines.emplace_back(flag);
   for (bool& flag : GameData::ReservedFlags) file.Lines.emplace_back(&flag);
   return file;
 }
@@ -65,8 +69,8 @@ void GameData::Reset() {
   HasRated = false;
   BestTimes.fill(NotPlayedTime);
   DeathCount = 0;
-  const SaveFile flags = AchievementFlagsFile();
-  for (const SaveFile::Line& flag : flags.Lines) *std::get<bool*>(flag) = false;
+  for (bool* flag : AchievementFlags) *flag = false;
+  ReservedFlags.fill(false);
 
   TiltCalibration = {};
   AppInfoText.clear();

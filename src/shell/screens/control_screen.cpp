@@ -19,7 +19,7 @@ void ControlScreen::HandleInput(const InputSnapshot& input) {
   Root->HandleInput(input);
 }
 
-void ControlScreen::Draw(const GameTime& time) {
+void ControlScreen::DrawControls(const GameTime& time) {
   Director->Graphics().SetRenderTarget(RenderTarget.get());
   Director->Graphics().Clear(Color::Transparent);
   if (Root) Root->DrawTree(Director->GetSpriteBatch(), {}, time);

@@ -26,11 +26,12 @@ class ControlScreen : public ScreenBase {
   void UnloadContent() override;
   void Update(const GameTime& time, bool otherScreenHasFocus, bool coveredByOtherScreen) override;
   void HandleInput(const InputSnapshot& input) override;
-
-  // Leaves its own target set: it is for the subclass to put the picture into the scene.
-  void Draw(const GameTime& time) override;
+  void Draw(const GameTime& time) override { DrawControls(time); }
 
  protected:
+  // Leaves its own target set: it is for the subclass to put the picture into the scene.
+  void DrawControls(const GameTime& time);
+
   std::unique_ptr<ControlTree> Root;  // must be set before the first update
   std::unique_ptr<kit::RenderTarget> RenderTarget;
 };

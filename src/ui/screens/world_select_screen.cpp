@@ -113,7 +113,7 @@ void WorldSelectScreen::ShowHelp() {
 // director's overlay is drawn on to them and reaches the scene by the same way.
 void WorldSelectScreen::Draw(const GameTime& time) {
   CanvasScreen::Draw(time);
-  ControlScreen::Draw(time);
+  DrawControls(time);
 }
 
 void WorldSelectScreen::Paint(ScreenCanvas& canvas, const GameTime&) {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -45,13 +46,14 @@ void BlurLine(unsigned char* first, int count, int stride, int radius) {
     }
     line.swap(blurred);
   }
-  for (int i = 0; i < count; ++i) first[i * stride] = static_cast<unsigned char>(line[i] + 0.5f);
+  for (int i = 0; i < count; ++i)
+    first[i * stride] = static_cast<unsigned char>(std::lround(line[i]));
 }
 
 std::uint32_t Premultiplied(Rgba colour) {
   const float alpha = Clamp(colour.A, 0, 1);
   const auto byte = [alpha](float value) {
-    return static_cast<std::uint32_t>(Clamp(value, 0, 1) * alpha * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(Clamp(value, 0, 1) * alpha * 255));
   };
   return byte(1) << 24 | byte(colour.R) << 16 | byte(colour.G) << 8 | byte(colour.B);
 }

@@ -8,7 +8,12 @@ namespace {
 
 using FramePainter = std::function<void(Canvas&, int index, Vector2 feet)>;
 
-constexpr std::pair<const ClipLayout*, moves::Move> SheetClips[] = {
+struct SheetClip {
+  const ClipLayout* Layout;
+  moves::Move Move;
+};
+
+constexpr SheetClip SheetClips[] = {
     {&RunnerClips::Idle, moves::Idle},
     {&RunnerClips::IdleVariation1, moves::LookAround},
     {&RunnerClips::IdleVariation2, moves::MendVisor},
@@ -36,9 +41,9 @@ void PaintClip(Canvas& sheet, const ClipLayout& clip, const FramePainter& painte
 }
 
 void PaintPlayerSheet(Canvas& sheet) {
-  for (const auto& [clip, move] : SheetClips) {
-    PaintClip(sheet, *clip, [move](Canvas& frame, int index, Vector2 feet) {
-      PaintRunner(frame, move(index), feet);
+  for (const SheetClip& clip : SheetClips) {
+    PaintClip(sheet, *clip.Layout, [&](Canvas& frame, int index, Vector2 feet) {
+      PaintRunner(frame, clip.Move(index), feet);
     });
   }
 }

@@ -8,6 +8,7 @@ namespace tarn::bake::moves {
 namespace {
 
 constexpr int RunFrames = RunnerClips::Run.FrameCount;
+constexpr int FramesPerStep = RunFrames / 2;
 
 // One foot's round. While it is down it moves back as fast as the ground does at top speed.
 constexpr std::array<Leg, RunFrames> Stride{{
@@ -53,9 +54,9 @@ Pose Run(float frame) {
           .Curl = 0.14f + 0.06f * std::cos(step - 1.8f),
           .Nod = 0.1f + 0.05f * std::cos(step - 2.4f),
           .NearLeg = StridingLeg(frame),
-          .FarLeg = StridingLeg(frame + RunFrames / 2),
+          .FarLeg = StridingLeg(frame + FramesPerStep),
           .NearArm = PumpingArm(frame),
-          .FarArm = PumpingArm(frame + RunFrames / 2),
+          .FarArm = PumpingArm(frame + FramesPerStep),
           .Scarf = 1.72f + 0.08f * std::cos(step),
           .Flutter = 0.42f,
           .Ripple = step};

@@ -35,7 +35,7 @@ void PaintScanned(Canvas& frame, const Pose& pose, Vector2 feet, float formed, f
     const float set = Ramp(0.65f, 1, progress);
     const auto line = frame.Inside(Box(0, y, frame.Width(), LinePitch));
     frame.Draw(solid, offset, Ramp(0, 0.2f, progress));
-    const auto beam = frame.Inside(Box(0, y, frame.Width(), LinePitch / 2));
+    const auto beam = frame.Inside(Box(0, y, frame.Width(), LinePitch / 2.0f));
     frame.Draw(light, offset, Ramp(0, 0.2f, progress) * (1 - set));
   }
 }

@@ -1,6 +1,7 @@
 // A stretch of mono sound: the sources it starts from, and what can be done to it.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -10,7 +11,9 @@ namespace tarn::bake::sound {
 
 inline constexpr int SampleRate = 44100;
 
-constexpr int SampleCount(double seconds) { return static_cast<int>(seconds * SampleRate + 0.5); }
+inline int SampleCount(double seconds) {
+  return static_cast<int>(std::lround(seconds * SampleRate));
+}
 float FromDecibels(float decibels);
 
 // A value over the seconds since a sound began. A number is a constant one.

@@ -8,7 +8,7 @@ namespace tarn::bake::sound {
 namespace {
 
 // As long as any echo here stays audible.
-constexpr int LongestTail = SampleCount(6);
+constexpr int LongestTail = 6 * SampleRate;
 
 // Added in feedback paths, so that a dying echo never reaches the very slow subnormal floats.
 constexpr float NoiseFloor = 1e-12f;

@@ -19,7 +19,7 @@ void PaintTread(Canvas& cell, float top, float phase, Rgba face) {
   cell.Fill(Box(0, top, 64, TreadHeight), Outline);
   cell.Fill(Box(0, top + 1, 64, 2), face);
   for (int cleat = -1; cleat <= 64 / TreadPitch; ++cleat) {
-    cell.Fill(Box((cleat + phase) * TreadPitch, top + 3, TreadPitch / 2, 3),
+    cell.Fill(Box((cleat + phase) * TreadPitch, top + 3, TreadPitch / 2.0f, 3),
               Mix(face, Steel, 0.4f));
   }
 }
