@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/game.h"
+#include "shell/art/picture.h"
 #include "shell/prelude.h"
 #include "shell/screens/screen_type.h"
 
@@ -24,7 +25,7 @@ class MainGame : public Game {
   static constexpr std::string_view TimesFileName = "times.txt";
   static constexpr std::string_view CounterFileName = "deaths.txt";
   static constexpr std::string_view FlagsFileName = "achievements.txt";
-  static constexpr Rectangle ScreenBounds{0, 0, 1280, 768};
+  static constexpr Rectangle ScreenBounds{0, 0, ScreenSize.X, ScreenSize.Y};
 
   // The first screen is made once the saved data has been read. Without one the stack starts empty.
   explicit MainGame(Platform platform, const ScreenFactory& firstScreen = {},

@@ -6,7 +6,8 @@
 namespace tarn {
 
 struct MainMenuAssets {
-  // The game's logo standing on the lake, and the runner leaping for it: centred, from y 90 down.
+  // The game's logo standing on the lake, and the runner leaping for it: centred across.
+  static constexpr int TitleTop = 90;  // px down the screen
   static inline SharedTexture MenuTitleTexture{{"main_menu/title", 960, 200}};
 
   // At (240, 280): a round hub as high as the picture, on a dark bar that runs the whole width at

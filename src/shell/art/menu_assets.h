@@ -24,7 +24,8 @@ struct MenuAssets : MainMenuAssets,
                     GalleryAssets,
                     TutorialAssets {
   // The lake in section, behind every menu. Black text lies on its sky, centred, at y 160 to 190.
-  static inline SharedTexture ScreenBackground{{"menu/background", 1280, 768}, LoadStage::Early};
+  static inline SharedTexture ScreenBackground{{"menu/background", ScreenSize.X, ScreenSize.Y},
+                                               LoadStage::Early};
 
   // The dial in the middle of the splash, loading and intro screens; it and all that lies on it
   // are centred on (640, 384). The lower part is the bezel and the face. The upper part is a ring

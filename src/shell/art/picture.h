@@ -9,6 +9,8 @@
 
 namespace tarn {
 
+inline constexpr Point ScreenSize{1280, 768};  // px, of the game's picture in any window
+
 // A texture's name in the content, and the size at which it is painted.
 struct Picture {
   std::string_view Name;

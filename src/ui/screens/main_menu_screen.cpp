@@ -17,7 +17,6 @@ constexpr TimeSpan GlitchDelay = 2s;
 constexpr std::string_view AppInfoPrefixText = "Version ";
 
 // px
-constexpr int TitleTop = 90;
 constexpr int PlayBaseTop = 280;
 constexpr int PlayReach = 75;     // from the hub's centre to the edges of its touch area
 constexpr int PlayIconShift = 6;  // a triangle looks centred only when it is not
@@ -100,7 +99,7 @@ void MainMenuScreen::OpenGallery() {
 }
 
 void MainMenuScreen::Paint(ScreenCanvas& canvas, const GameTime&) {
-  canvas.DrawCentredAcross(Art::MenuTitleTexture, TitleTop);
+  canvas.DrawCentredAcross(Art::MenuTitleTexture, Art::TitleTop);
   PaintPlayButton(canvas);
   PaintRoundButton(canvas, rate_, Art::MenuRateButtonTexture, Art::MenuRateLabelTexture);
   PaintRoundButton(canvas, gameCenter_, Art::MenuGameCenterButtonTexture,

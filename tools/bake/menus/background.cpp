@@ -10,8 +10,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float Width = 1280;
-constexpr float Height = 768;
+constexpr float Width = ScreenSize.X;
+constexpr float Height = ScreenSize.Y;
 constexpr Vector2 Sun{Width / 2, Waterline - 10};
 
 // A line through the corners, broken up like rock.

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "bake/menus/landscape.h"
+#include "bake/menus/architecture.h"
 #include "bake/menus/widgets.h"
 #include "bake/paint/noise.h"
 #include "shell/worlds.h"
@@ -136,10 +136,10 @@ struct Hall {
 };
 
 const Hall& HallOf(int world) {
-  static constexpr Hall Halls[WorldNames.size()] = {{IntakeAir, PaintIntake},
-                                                    {TurbineAir, PaintTurbineHall},
-                                                    {PressAir, PaintPressRoom},
-                                                    {CoreAir, PaintCore}};
+  static constexpr Hall Halls[PlayableWorldCount] = {{IntakeAir, PaintIntake},
+                                                     {TurbineAir, PaintTurbineHall},
+                                                     {PressAir, PaintPressRoom},
+                                                     {CoreAir, PaintCore}};
   static constexpr Hall Sealed{SteelLight, PaintGate};
   return world < std::ssize(Halls) ? Halls[world] : Sealed;
 }
@@ -160,7 +160,7 @@ void PaintHall(Canvas& canvas, int world) {
 }
 
 void PaintWorldName(Canvas& canvas, int world, Vector2 left) {
-  std::string name(world < std::ssize(WorldNames) ? WorldNames[world] : "Sealed");
+  std::string name(world < PlayableWorldCount ? WorldNames[world] : "Sealed");
   std::ranges::transform(name, name.begin(),
                          [](unsigned char letter) { return std::toupper(letter); });
   const Rgba accent = Tones(HallOf(world).Air).Far;
@@ -169,17 +169,6 @@ void PaintWorldName(Canvas& canvas, int world, Vector2 left) {
       Text("WORLD " + std::to_string(world + 1), left + Vector2(14, -15), Kicker(15, Align::Left)),
       accent);
   canvas.Fill(Text(name, left + Vector2(13, 11), Heading(33, Align::Left)), White);
-}
-
-void HangingLamp(Canvas& canvas, Vector2 bulb, float drop) {
-  const auto atBulb = canvas.At(bulb);
-  canvas.Soft(8, [&](Canvas& light) {
-    light.Fill(Polygon({{-18, 0}, {18, 0}, {drop * 0.42f, drop}, {-drop * 0.42f, drop}}),
-               Ink::Vertical(0, drop, Dawn.Faded(0.9f), Dawn.Faded(0.05f)));
-  });
-  canvas.Stroke(Line({{0, -bulb.y}, {0, -14}}), Night, 2);
-  Lamp(canvas, Circle({0, 0}, 6), Lamplight);
-  canvas.Fill(Arc({0, 0}, 24, Pi, TwoPi).Close().Scaled({1, 0.7f}), Night);
 }
 
 }  // namespace tarn::bake

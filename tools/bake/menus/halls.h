@@ -13,7 +13,4 @@ void PaintHall(Canvas& canvas, int world);
 // Its number over its name, in light letters that start at `left` and lie about its height.
 void PaintWorldName(Canvas& canvas, int world, Vector2 left);
 
-// A ceiling lamp whose light reaches `drop` px down.
-void HangingLamp(Canvas& canvas, Vector2 bulb, float drop);
-
 }  // namespace tarn::bake

@@ -1,14 +1,18 @@
 #include "bake/menus/landscape.h"
 
+#include "bake/menus/architecture.h"
 #include "bake/paint/brushes.h"
 #include "bake/paint/noise.h"
+#include "shell/art/picture.h"
 
 namespace tarn::bake {
 namespace {
 
 using namespace palette;
 
-constexpr float Bed = 768;  // px down the screen
+// px of the screen
+constexpr float Bed = ScreenSize.Y;
+constexpr float RightEdge = ScreenSize.X;
 
 void LitWindow(Canvas& canvas, const Shape& pane) {
   const auto [low, high] = pane.Bounds();
@@ -69,11 +73,11 @@ void PaintPowerhouse(Canvas& canvas) {
   canvas.Fill(Box(1086, 372, 20, 90), stone);
   canvas.Fill(Box(1081, 366, 30, 9, 2), stone);
   Bubbles(canvas, {1096, 360});
-  const Shape roof = Line({{1040, 470}, {1064, 446}, {1280, 446}});
-  canvas.Fill(Shape(roof).LineTo({1280, Bed}).LineTo({1010, Bed}).LineTo({1040, 560}).Close(),
+  const Shape roof = Line({{1040, 470}, {1064, 446}, {RightEdge, 446}});
+  canvas.Fill(Shape(roof).LineTo({RightEdge, Bed}).LineTo({1010, Bed}).LineTo({1040, 560}).Close(),
               stone);
   canvas.Stroke(roof, Water.Faded(0.6f), 1.5f);
-  for (float x = 1074; x < 1280; x += 52) {
+  for (float x = 1074; x < RightEdge; x += 52) {
     LitWindow(canvas, Arch(x, 476, 26, 62));
     canvas.Fill(Box(x + 12, 476, 2, 62), stone);
     for (const float y : {494.0f, 515.0f}) canvas.Fill(Box(x, y, 26, 2), stone);
@@ -81,35 +85,6 @@ void PaintPowerhouse(Canvas& canvas) {
 }
 
 }  // namespace
-
-Shape Arch(float x, float y, float width, float height) {
-  return Arc({x + width / 2, y + width / 2}, width / 2, Pi, TwoPi)
-      .LineTo({x + width, y + height})
-      .LineTo({x, y + height})
-      .Close();
-}
-
-void Truss(Canvas& canvas, Vector2 from, Vector2 to, float depth, Rgba colour) {
-  const float length = glm::distance(from, to);
-  const auto along = canvas.At(from, std::atan2(to.y - from.y, to.x - from.x));
-  const int bays = RoundToInt(length / depth);
-  Shape girder;
-  for (int bay = 0; bay <= bays; ++bay)
-    girder.LineTo({length * bay / bays, depth * (bay % 2 - 0.5f)});
-  canvas.Stroke(girder.Add(Box(0, -depth / 2, length, depth)), colour, 1 + depth / 12);
-}
-
-void Turbine(Canvas& canvas, Vector2 centre, float radius, int vanes, const Ink& ink) {
-  const Shape vane = Line({{0.2f, -0.04f}})
-                         .CurveTo({0.5f, -0.14f}, {0.7f, -0.06f}, {0.91f, 0.1f})
-                         .LineTo({0.87f, 0.29f})
-                         .CurveTo({0.65f, 0.04f}, {0.45f, -0.02f}, {0.2f, 0.04f})
-                         .Close()
-                         .Scaled(Vector2(radius));
-  for (int i = 0; i < vanes; ++i) canvas.Fill(vane.Turned(TwoPi * i / vanes).Moved(centre), ink);
-  canvas.Fill(Ring(centre, radius * 0.89f, radius), ink);
-  canvas.Fill(Ring(centre, radius * 0.09f, radius * 0.25f), ink);
-}
 
 void PaintFarStation(Canvas& canvas) {
   const Rgba stone = Mix(Lake, Night, 0.16f);
@@ -143,8 +118,9 @@ void PaintNearStation(Canvas& canvas) {
   Bubbles(canvas, {168, 480});
 
   // The penstock, along the bed from the one to the other.
-  canvas.Fill(Box(0, 728, 1280, 40), Ink::Vertical(728, 750, Mix(Night, Lake, 0.55f), Outline));
-  for (float x = 33; x < 1280; x += 120) {
+  canvas.Fill(Box(0, 728, RightEdge, 40),
+              Ink::Vertical(728, 750, Mix(Night, Lake, 0.55f), Outline));
+  for (float x = 33; x < RightEdge; x += 120) {
     canvas.Fill(Box(x, 722, 14, 50, 3), Ink::Vertical(722, 750, Mix(Night, Lake, 0.8f), Outline));
   }
 }

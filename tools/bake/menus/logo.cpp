@@ -49,6 +49,22 @@ Shape LetterN() {
                   {29, 0}});
 }
 
+// The collectible, at any size.
+void Crystal(Canvas& canvas, Vector2 centre, float radius) {
+  const auto placed = canvas.At(centre, 0, Vector2(radius));
+  canvas.Fill(
+      Circle({0, 0}, 2),
+      Ink::Radial({0, 0}, 2,
+                  {{0.2f, Gold.Faded(0.55f)}, {0.55f, Gold.Faded(0.14f)}, {1, Gold.Faded(0)}}));
+  constexpr Vector2 Top{0, -1}, Bottom{0, 1}, Left{-0.74f, 0}, Right{0.74f, 0}, Front{0.12f, 0.12f};
+  const Shape outline = Polygon({Top, Right, Bottom, Left});
+  canvas.Stroke(outline, Mix(GoldDeep, Outline, 0.55f), 0.12f);
+  canvas.Fill(outline, Gold);
+  canvas.Fill(Polygon({Top, Front, Left}), GoldLight);
+  canvas.Fill(Polygon({Bottom, Front, Right}), GoldDeep);
+  canvas.Fill(Polygon({Bottom, Front, Left}), GoldDeep.Faded(0.35f));
+}
+
 // About the middle of its foot.
 void PaintMountain(Canvas& canvas, const Shape& outline, const Ink& rock) {
   canvas.Stroke(outline, rock, 3, LineEnd::Flat);
@@ -79,21 +95,6 @@ void PaintLakeInSection(Canvas& canvas) {
 }
 
 }  // namespace
-
-void Crystal(Canvas& canvas, Vector2 centre, float radius) {
-  const auto placed = canvas.At(centre, 0, Vector2(radius));
-  canvas.Fill(
-      Circle({0, 0}, 2),
-      Ink::Radial({0, 0}, 2,
-                  {{0.2f, Gold.Faded(0.55f)}, {0.55f, Gold.Faded(0.14f)}, {1, Gold.Faded(0)}}));
-  constexpr Vector2 Top{0, -1}, Bottom{0, 1}, Left{-0.74f, 0}, Right{0.74f, 0}, Front{0.12f, 0.12f};
-  const Shape outline = Polygon({Top, Right, Bottom, Left});
-  canvas.Stroke(outline, Mix(GoldDeep, Outline, 0.55f), 0.12f);
-  canvas.Fill(outline, Gold);
-  canvas.Fill(Polygon({Top, Front, Left}), GoldLight);
-  canvas.Fill(Polygon({Bottom, Front, Right}), GoldDeep);
-  canvas.Fill(Polygon({Bottom, Front, Left}), GoldDeep.Faded(0.35f));
-}
 
 void Wordmark(Canvas& canvas, Vector2 foot, float height) {
   const auto placed = canvas.At(foot, 0, Vector2(height / PeakHeight));

@@ -10,7 +10,4 @@ void Wordmark(Canvas& canvas, Vector2 foot, float height);
 
 void Emblem(Canvas& canvas, Vector2 centre, float radius);
 
-// The collectible, at any size.
-void Crystal(Canvas& canvas, Vector2 centre, float radius);
-
 }  // namespace tarn::bake

@@ -1,4 +1,5 @@
 // The main menu: the title on the lake, the turbine that is the play button, and the small buttons.
+#include "bake/menus/architecture.h"
 #include "bake/menus/landscape.h"
 #include "bake/menus/logo.h"
 #include "bake/menus/menu_art.h"
@@ -12,8 +13,6 @@ namespace {
 
 using namespace palette;
 using Art = MainMenuAssets;
-
-constexpr float TitleTop = 90;  // px down the screen
 
 // From the end of the tower's jetty toward the name.
 void PaintLeap(Canvas& canvas) {
@@ -31,7 +30,7 @@ void PaintLeap(Canvas& canvas) {
 
 void PaintTitle(Canvas& canvas) {
   constexpr float Height = 138;
-  const Vector2 foot(canvas.Centre().x, Waterline - TitleTop);
+  const Vector2 foot(canvas.Centre().x, Waterline - Art::TitleTop);
   {
     const auto mirrored = canvas.At(foot + Vector2(0, 3), 0, {1, -0.42f});
     Wordmark(canvas, {0, 0}, Height);

@@ -17,7 +17,7 @@ using Art = PauseAssets;
 constexpr float Middle = FirstRow.X + FirstRow.Width / 2.0f;
 
 // The lines of text start at `top` of the page, under its symbol if it has one.
-Painter Page(std::string_view title, std::vector<std::string_view> lines = {}, float top = 0,
+Painter Page(std::string_view title, const std::vector<std::string_view>& lines = {}, float top = 0,
              const Icon* symbol = nullptr, Rgba symbolColour = Signal) {
   return [=](Canvas& canvas) {
     const Lettering lettering = Kicker(19);
@@ -38,7 +38,7 @@ Painter Row(Rectangle face, ButtonDesign design) {
   return [=](Canvas& canvas) { Button(canvas, face.Moved(0, -face.Y), design, /*isLit=*/false); };
 }
 
-Painter Level(int level) {
+Painter Sensitivity(int level) {
   return [level](Canvas& canvas) {
     const auto centred =
         canvas.At({SensitivityValue.Center().X - (level == 1 ? Level1Shift : 0), 0});
@@ -87,11 +87,11 @@ void AddSensitivityPage(Bakery& bakery) {
                Page("SENSITIVITY", {"How sharply the runner", "answers your steering."}, 68));
   bakery.Paint(Art::PauseSensitivityDownTexture, Row(DecreaseArrow, {"", &icons::Minus}));
   bakery.Paint(Art::PauseSensitivityUpTexture, Row(IncreaseArrow, {"", &icons::Plus}));
-  bakery.Paint(Art::PauseSensitivityLevel1Texture, Level(1));
-  bakery.Paint(Art::PauseSensitivityLevel2Texture, Level(2));
-  bakery.Paint(Art::PauseSensitivityLevel3Texture, Level(3));
-  bakery.Paint(Art::PauseSensitivityLevel4Texture, Level(4));
-  bakery.Paint(Art::PauseSensitivityLevel5Texture, Level(5));
+  bakery.Paint(Art::PauseSensitivityLevel1Texture, Sensitivity(1));
+  bakery.Paint(Art::PauseSensitivityLevel2Texture, Sensitivity(2));
+  bakery.Paint(Art::PauseSensitivityLevel3Texture, Sensitivity(3));
+  bakery.Paint(Art::PauseSensitivityLevel4Texture, Sensitivity(4));
+  bakery.Paint(Art::PauseSensitivityLevel5Texture, Sensitivity(5));
 }
 
 void AddCalibrationPage(Bakery& bakery) {

@@ -1,8 +1,7 @@
 // The tutorial: a handset that is tilted and touched, and the room in which the runner answers.
 #include <string>
 
-#include "bake/menus/halls.h"
-#include "bake/menus/landscape.h"
+#include "bake/menus/architecture.h"
 #include "bake/menus/menu_art.h"
 #include "bake/menus/widgets.h"
 #include "shell/art/tutorial_assets.h"
@@ -14,6 +13,18 @@ using namespace palette;
 using Art = TutorialAssets;
 
 constexpr int LessonCount = 3;
+
+// A ceiling lamp whose light reaches `drop` px down.
+void HangingLamp(Canvas& canvas, Vector2 bulb, float drop) {
+  const auto atBulb = canvas.At(bulb);
+  canvas.Soft(8, [&](Canvas& light) {
+    light.Fill(Polygon({{-18, 0}, {18, 0}, {drop * 0.42f, drop}, {-drop * 0.42f, drop}}),
+               Ink::Vertical(0, drop, Dawn.Faded(0.9f), Dawn.Faded(0.05f)));
+  });
+  canvas.Stroke(Line({{0, -bulb.y}, {0, -14}}), Night, 2);
+  Lamp(canvas, Circle({0, 0}, 6), Lamplight);
+  canvas.Fill(Arc({0, 0}, 24, Pi, TwoPi).Close().Scaled({1, 0.7f}), Night);
+}
 
 void PaintRoomWall(Canvas& canvas) {
   constexpr Finish Enamel{WallLight, Wall, WallShade, WallDeep};

@@ -221,12 +221,11 @@ void GoldStar(Canvas& canvas, Vector2 centre) {
   }
 }
 
-void Sprite(Canvas& canvas, const Canvas& sheet, Rectangle source, Vector2 centre, float scale,
-            float angle) {
+void Sprite(Canvas& canvas, const Canvas& sheet, Rectangle source, Vector2 centre, float scale) {
   // Cut out first, or scaling would draw its neighbours in.
   Canvas cut(source.Width, source.Height);
   cut.Draw(sheet, -source.Location().ToVector());
-  const auto placed = canvas.At(centre, angle, Vector2(scale));
+  const auto placed = canvas.At(centre, 0, Vector2(scale));
   canvas.Draw(cut, -cut.Centre());
 }
 

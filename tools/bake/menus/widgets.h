@@ -74,7 +74,6 @@ void StarSocket(Canvas& canvas, Vector2 centre);
 void GoldStar(Canvas& canvas, Vector2 centre);
 
 // Part of another picture, about its middle.
-void Sprite(Canvas& canvas, const Canvas& sheet, Rectangle source, Vector2 centre, float scale = 1,
-            float angle = 0);
+void Sprite(Canvas& canvas, const Canvas& sheet, Rectangle source, Vector2 centre, float scale = 1);
 
 }  // namespace tarn::bake

@@ -1,6 +1,6 @@
 // The world table: its cards, their stars, and the machines that move on them.
+#include "bake/menus/architecture.h"
 #include "bake/menus/halls.h"
-#include "bake/menus/landscape.h"
 #include "bake/menus/menu_art.h"
 #include "bake/menus/widgets.h"
 #include "bake/world/blade.h"

@@ -89,10 +89,6 @@ Canvas::Scope Canvas::OnPaintOnly() {
   return {context_.get(), [&] { cairo_set_operator(context_.get(), CAIRO_OPERATOR_ATOP); }};
 }
 
-Canvas::Scope Canvas::Behind() {
-  return {context_.get(), [&] { cairo_set_operator(context_.get(), CAIRO_OPERATOR_DEST_OVER); }};
-}
-
 Canvas::Scope Canvas::Erasing() {
   return {context_.get(), [&] { cairo_set_operator(context_.get(), CAIRO_OPERATOR_DEST_OUT); }};
 }

@@ -45,7 +45,6 @@ class Canvas {
   Scope At(Vector2 origin, float angle = 0, Vector2 scale = Vector2(1));
   Scope Inside(const Shape& shape);
   Scope OnPaintOnly();  // new paint sticks only where there is paint already
-  Scope Behind();       // new paint goes under the old
   Scope Erasing();      // new paint takes the old away, as far as it is opaque
 
   void Flood(const Ink& ink);

@@ -14,7 +14,6 @@ struct Typeface {
 
 inline constexpr Typeface HeadingFace{"League Spartan", 700};
 inline constexpr Typeface LabelFace{"League Spartan", 500};
-inline constexpr Typeface TextFace{"B612", 400};
 inline constexpr Typeface InstrumentFace{"B612 Mono", 700};
 
 enum class Align { Left, Centre, Right };
