@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/program.h"
 #include "bench.h"
@@ -13,6 +14,7 @@
 #include "shell/worlds.h"
 #include "ui/screens/level_screen.h"
 #include "ui/screens/screen_flow.h"
+#include "ui/screens/world_intro_screen.h"
 #include "ui/screens/world_select_screen.h"
 
 namespace tarn::bench {
@@ -37,7 +39,9 @@ class Probe {
   template <typename Condition>
   void RunUntil(Condition holds) {
     constexpr int UpdatesPerDraw = 30;
+    constexpr int MostUpdates = 3600;
     for (int update = 1; !holds(); ++update) {
+      if (update > MostUpdates) throw std::runtime_error("the game has not gone on as expected");
       if (update % UpdatesPerDraw == 0) {
         DrawFrame();
       } else {
@@ -63,6 +67,9 @@ class Probe {
 
   void Play(int world) {
     StartWorld(Top(), world);
+    const ScreenBase& intro = WaitFor<WorldIntroScreen>();
+    RunUntil([&] { return intro.Phase == ScreenPhase::Active; });
+    TapMainAction();
     WaitFor<LevelScreen>();
   }
 
@@ -70,12 +77,18 @@ class Probe {
     const Playfield& playfield = WaitFor<LevelScreen>().GetPlayfield();
     playfield.GetLevel().KillPlayer({2, -2}, DeathKind::Cut1);
     RunUntil([&] { return playfield.GetLevel().DeathTime > 1s; });
-    GetGame().GetPlatform().Input.Touch().AddGesture({GestureType::Tap});
+    TapMainAction();
     RunUntil([&] { return playfield.GetLevel().GetPlayer().IsAlive; });
   }
 
  private:
   MainGame& GetGame() { return program_.GetGame(); }
+
+  void TapMainAction() {
+    TouchPanel& touch = GetGame().GetPlatform().Input.Touch();
+    touch.Press(0, Top().GetTouchTargets().Buttons[0].Center().ToVector());
+    touch.Release(0);
+  }
 
   desktop::DesktopPlatform platform_{{.Name = "tarn", .Window = {.IsOffscreen = true}}};
   Program program_{platform_.AsPlatform()};

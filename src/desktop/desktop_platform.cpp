@@ -1,5 +1,7 @@
 #include "desktop/desktop_platform.h"
 
+#include <malloc.h>
+
 #include <thread>
 #include <utility>
 
@@ -21,6 +23,10 @@ std::unique_ptr<AlDevice> OpenSpeakers() {
   }
 }
 
+// Left to itself, the C library soon puts even whole pictures on its heap, where those that come
+// and go with the screens leave some 25 MiB of holes.
+void KeepLargeBlocksOffTheHeap() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+
 bool IsFullscreenKey(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11;
 }
@@ -33,7 +39,9 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
       audio_(OpenSpeakers()),
       documents_(FindDataDirectory(settings_.Name) / "documents"),
       privateStore_(FindDataDirectory(settings_.Name) / "private"),
-      playerStore_(FindDataDirectory(settings_.Name)) {}
+      playerStore_(FindDataDirectory(settings_.Name)) {
+  KeepLargeBlocksOffTheHeap();
+}
 
 Platform DesktopPlatform::AsPlatform() {
   return {.Graphics = graphics_,

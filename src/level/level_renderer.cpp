@@ -57,8 +57,8 @@ void LevelRenderer::Draw(Level& level, std::span<const ParticleEffect> oldBlood,
   if (!bloodied.IsEmpty()) DrawBlood(level, oldBlood);
   DrawShade(level);
   DrawForeground(level, bloodied, time);
-  const Texture2D& shadow =
-      blur_.PerformBlur(*foregroundTarget_, batch_, *firstBlurTarget_, *secondBlurTarget_);
+  const Texture2D& shadow = blur_.PerformBlur(*foregroundTarget_, batch_, *firstBlurTarget_,
+                                              *secondBlurTarget_, ShadowColour);
   ComposeFrame(level, shadow, time);
   ShowFrame(level.GetShockwave());
 }
@@ -124,8 +124,7 @@ void LevelRenderer::ComposeFrame(Level& level, const Texture2D& shadow, const Ga
     const Rectangle uncovered{Screen.Right() + shiftX, 0, OffsetViewShift, Screen.Height};
     batch_.DrawStretched(AssetLoader::WhitePixel, uncovered, {.Tint = Color::Black});
   }
-  batch_.DrawStretched(shadow, Screen.Moved(shiftX + ShadowOffset.X, ShadowOffset.Y),
-                       {.Tint = ShadowColour});
+  batch_.DrawStretched(shadow, Screen.Moved(shiftX + ShadowOffset.X, ShadowOffset.Y));
   batch_.Draw(*foregroundTarget_, shift);
   batch_.End();
 

@@ -58,7 +58,7 @@ class Voice final : public SoundEffectInstance {
 
 AlSound::AlSound(const std::filesystem::path& file) {
   SoundFile sound(file);
-  std::vector<float> samples(sound.SampleCount());
+  std::vector<short> samples(sound.SampleCount());
   if (!sound.ReadInto(buffer_.Name(), samples)) throw ContentError(file, "cannot be decoded");
 }
 

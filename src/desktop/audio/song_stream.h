@@ -38,7 +38,7 @@ class SongStream final : public MediaPlayer {
   std::array<AlBuffer, PieceCount> buffers_;
   AlSource source_;  // after the buffers, which cannot be deleted while it holds them
   std::vector<ALuint> idleBuffers_;
-  std::vector<float> scratch_;
+  std::vector<short> scratch_;
   std::optional<SoundFile> file_;
   SoundState state_ = SoundState::Stopped;
   bool isRepeating_ = false;

@@ -1,7 +1,5 @@
 #include "desktop/audio/sound_file.h"
 
-#include <AL/alext.h>
-
 #include "desktop/prelude.h"
 #include "kit/content/content_error.h"
 
@@ -14,11 +12,11 @@ SoundFile::SoundFile(const std::filesystem::path& file)
   if (info_.channels > 2) throw ContentError(file, "has more than two channels");
 }
 
-bool SoundFile::ReadInto(ALuint buffer, std::span<float> scratch) {
-  const sf_count_t samples = sf_read_float(file_.get(), scratch.data(), std::ssize(scratch));
+bool SoundFile::ReadInto(ALuint buffer, std::span<short> scratch) {
+  const sf_count_t samples = sf_read_short(file_.get(), scratch.data(), std::ssize(scratch));
   if (samples <= 0) return false;
-  alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-               scratch.data(), static_cast<ALsizei>(samples * sizeof(float)), info_.samplerate);
+  alBufferData(buffer, info_.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, scratch.data(),
+               static_cast<ALsizei>(samples * sizeof(short)), info_.samplerate);
   return true;
 }
 

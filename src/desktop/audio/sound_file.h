@@ -21,7 +21,7 @@ class SoundFile {
   }
 
   // Decodes as much as the scratch space holds into the buffer. Returns false at the end.
-  bool ReadInto(ALuint buffer, std::span<float> scratch);
+  bool ReadInto(ALuint buffer, std::span<short> scratch);
   void Rewind() { sf_seek(file_.get(), 0, SEEK_SET); }
 
  private:

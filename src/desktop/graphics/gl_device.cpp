@@ -36,8 +36,8 @@ void main() {
 
 class LoadedTexture final : public Texture2D, public GlTexture {
  public:
-  explicit LoadedTexture(const Image& image)
-      : Texture2D(image.Width, image.Height), GlTexture(image) {}
+  explicit LoadedTexture(Image image)
+      : Texture2D(image.Width, image.Height), GlTexture(std::move(image)) {}
 };
 
 std::unique_ptr<GlEffect> BuiltInEffect(const char* body) {
@@ -78,10 +78,11 @@ void Fill(Color color) {
 class GlDevice::Target final : public RenderTarget, public GlTexture {
  public:
   Target(GlDevice& device, int width, int height)
-      : RenderTarget(width, height), GlTexture(Image(width, height)), device_(device) {
+      : RenderTarget(width, height), GlTexture(width, height), device_(device) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(), 0);
+    Fill(Color::Transparent);
     device_.BindTarget();
   }
 
@@ -139,18 +140,18 @@ void GlDevice::CreateSamplers() {
   }
 }
 
-std::unique_ptr<Texture2D> GlDevice::CreateTexture(const Image& image) {
-  return std::make_unique<LoadedTexture>(image);
+std::unique_ptr<Texture2D> GlDevice::CreateTexture(Image image) {
+  return std::make_unique<LoadedTexture>(std::move(image));
 }
 
 std::unique_ptr<Texture2D> GlDevice::LoadTexture(const std::filesystem::path& file) {
-  const Image image = LoadPng(file);
+  Image image = LoadPng(file);
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (std::max(image.Width, image.Height) > largest) {
     throw ContentError(file, "is too large for this graphics card");
   }
-  return CreateTexture(image);
+  return CreateTexture(std::move(image));
 }
 
 std::unique_ptr<Effect> GlDevice::LoadEffect(const std::filesystem::path& file) {

@@ -19,7 +19,7 @@ class GlDevice final : public GraphicsDevice {
   explicit GlDevice(const WindowSettings& settings = {.IsOffscreen = true});
   ~GlDevice() override;
 
-  std::unique_ptr<Texture2D> CreateTexture(const Image& image);
+  std::unique_ptr<Texture2D> CreateTexture(Image image);
   std::unique_ptr<Texture2D> LoadTexture(const std::filesystem::path& file) override;
   std::unique_ptr<Effect> LoadEffect(const std::filesystem::path& file) override;
   std::unique_ptr<Effect> CreateAlphaTestEffect(int referenceAlpha) override;

@@ -17,16 +17,20 @@ bool PrefersBgra() {
 
 }  // namespace
 
+GlTexture::GlTexture(int width, int height) { Create(width, height, nullptr); }
+
 GlTexture::GlTexture(Image image) {
-  GLint format = GL_RGBA;
   if (PrefersBgra()) {
-    format = GL_BGRA_EXT;
     for (Color& pixel : image.Pixels) std::swap(pixel.R, pixel.B);
   }
+  Create(image.Width, image.Height, image.Pixels.data());
+}
+
+void GlTexture::Create(int width, int height, const Color* pixels) {
+  const GLint format = PrefersBgra() ? GL_BGRA_EXT : GL_RGBA;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, format, image.Width, image.Height, 0, format, GL_UNSIGNED_BYTE,
-               image.Pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 GlTexture::~GlTexture() { glDeleteTextures(1, &name_); }

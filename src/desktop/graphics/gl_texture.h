@@ -9,6 +9,7 @@ namespace desktop {
 
 class GlTexture {
  public:
+  GlTexture(int width, int height);  // its content is undefined
   explicit GlTexture(Image image);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -17,6 +18,8 @@ class GlTexture {
   GLuint Name() const { return name_; }
 
  private:
+  void Create(int width, int height, const Color* pixels);
+
   GLuint name_ = 0;
 };
 

@@ -19,8 +19,7 @@ struct WorldAssets {
 
   static inline SharedTexture OverlayBandTexture{{"overlay/band", 8, 192}, Early};
   static inline SharedTexture OverlayCentreTexture{{"overlay/centre", 52, 32}, Early};
-  static inline SharedTexture OverlayScreenTexture{{"overlay/screen", ScreenSize.X, ScreenSize.Y},
-                                                   Early};
+  static inline SharedTexture OverlayScreenTexture{{"overlay/screen", 4, ScreenSize.Y}, Early};
   static inline SharedTexture OverlayNoiseTexture{{"overlay/noise", 740, 484}};
   static inline SharedTexture GlitchBarTexture{{"overlay/glitch_bar", 740, 17}};
   static inline SharedTexture GlitchBandTexture{{"overlay/glitch_band", 740, 24}};

@@ -45,20 +45,20 @@ void GaussianBlur::SetKernel() const {
 }
 
 RenderTarget& GaussianBlur::PerformBlur(const Texture2D& source, SpriteBatch& batch,
-                                        RenderTarget& first, RenderTarget& second) {
-  RunPass(source, batch, first, horizontalOffsets_);
-  RunPass(first, batch, second, verticalOffsets_);
+                                        RenderTarget& first, RenderTarget& second, Color tint) {
+  RunPass(source, batch, first, horizontalOffsets_, Color::White);
+  RunPass(first, batch, second, verticalOffsets_, tint);
   return second;
 }
 
 void GaussianBlur::RunPass(const Texture2D& source, SpriteBatch& batch, RenderTarget& target,
-                           std::span<const Vector2> offsets) {
+                           std::span<const Vector2> offsets, Color tint) {
   Effect& effect = AssetLoader::BlurEffect;
   effect.SetArray("Offsets", offsets);
   device_.SetRenderTarget(&target);
 
   batch.Begin({.Blend = BlendState::Opaque, .Shader = &effect});
-  batch.DrawStretched(source, TargetRectangle);
+  batch.DrawStretched(source, TargetRectangle, {.Tint = tint});
   batch.End();
 }
 

@@ -17,9 +17,10 @@ class GaussianBlur {
   // Needs the early assets.
   explicit GaussianBlur(GraphicsDevice& device);
 
+  // A tint costs nothing here, and much when the result is drawn at full size.
   // Returns the second target, and leaves it set. Throws std::logic_error without the shader.
   RenderTarget& PerformBlur(const Texture2D& source, SpriteBatch& batch, RenderTarget& first,
-                            RenderTarget& second);
+                            RenderTarget& second, Color tint = Color::White);
 
   void ComputeKernel(int radius, float amount);
   void ComputeOffsets(float width, float height);
@@ -34,7 +35,7 @@ class GaussianBlur {
 
  private:
   void RunPass(const Texture2D& source, SpriteBatch& batch, RenderTarget& target,
-               std::span<const Vector2> offsets);
+               std::span<const Vector2> offsets, Color tint);
 
   GraphicsDevice& device_;
   int radius_ = 0;
