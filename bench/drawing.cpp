@@ -123,7 +123,11 @@ void OverLastLevels(benchmark::internal::Benchmark* run) {
 BENCHMARK_CAPTURE(DrawRoute, first_try, false)->Apply(OverPlayableLevels);
 BENCHMARK_CAPTURE(DrawRoute, retry, true)->Apply(OverPlayableLevels);
 BENCHMARK(DrawDeath)->Apply(OverLastLevels);
-BENCHMARK(DrawTenTimesAsWide)->Apply(OverLastLevels);
+// Not level 19: the black mass behind the next copy's advancing wall would reach into the view.
+BENCHMARK(DrawTenTimesAsWide)
+    ->ArgsProduct({{9, 18, 29, 39}})
+    ->Iterations(FramesPerLevel)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace tarn::bench

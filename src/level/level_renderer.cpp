@@ -87,6 +87,10 @@ void LevelRenderer::DrawShade(const Level& level) {
   StartPass(*shadeTarget_, DimColour);
   batch_.Begin({.Transform = level.CameraTransform()});
   for (const HangingChain& lamp : level.Entities.ChainHazards) lamp.DrawLight(batch_);
+  batch_.End();
+
+  // Apart from the lights, which are tinted: a run of sprites without any tint is drawn faster.
+  batch_.Begin({.Transform = level.CameraTransform()});
   batch_.Draw(AssetLoader::ShadeSheet, level.CameraPosition,
               {.Source = TileArt::ViewShade, .Scale = Vector2(ViewShadeScale)});
   batch_.End();

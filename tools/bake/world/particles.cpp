@@ -22,7 +22,7 @@ float Rays(Vector2 place, float length, float halfWidth) {
   const float along = std::max(std::abs(place.x), std::abs(place.y));
   const float across = std::min(std::abs(place.x), std::abs(place.y));
   const float edge = halfWidth * std::pow(std::max(1 - along / length, 0.0f), 2.0f);
-  return Ramp(edge + 0.02f, edge - 0.02f, across);
+  return Ramp(edge + 0.02f, edge - 0.02f, across) * Ramp(length, 0.6f * length, along);
 }
 
 // A glint rather than a soft ball, which would look like a stain under the level's shading.
