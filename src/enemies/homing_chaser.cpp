@@ -35,7 +35,8 @@ void HomingChaser::Update(const GameTime& time) {
   } else if (speed_ > 0) {
     speed_ -= SpeedLoss;
   }
-  position_ -= Direction(heading_) * (speed_ * time.ElapsedSeconds());
+  velocity_ = -Direction(heading_) * (speed_ * time.ElapsedSeconds());
+  position_ += velocity_;
 }
 
 void HomingChaser::Draw(const GameTime&, SpriteBatch& batch) const {

@@ -12,6 +12,7 @@ class HomingChaser {
   HomingChaser(Stage& stage, Vector2 position);
 
   Vector2 Position() const { return position_; }
+  Vector2 Velocity() const { return velocity_; }  // px moved by the last update
   HitCircle ContactCircle() const;
 
   void Update(const GameTime& time);
@@ -21,7 +22,8 @@ class HomingChaser {
   const Stage& stage_;
   const Texture2D& texture_;
   Vector2 position_;
-  Vector2 centre_;     // as it was before the last move
+  Vector2 centre_;  // as it was before the last move
+  Vector2 velocity_{};
   float heading_ = 0;  // from the player to the chaser, which flies against it
   float speed_ = 0;    // px/s
 };

@@ -35,6 +35,7 @@ void SpinningPatroller::Update(const GameTime& time) {
   const float seconds = time.ElapsedSeconds();
 
   spinAngle_ += direction_ * SpinRate * seconds;
+  velocity_ = {};
   facingOffset_ = Clamp(facingOffset_ + direction_, 0, FacingTravel);
 
   if (waitTime_ > 0) {
@@ -43,7 +44,8 @@ void SpinningPatroller::Update(const GameTime& time) {
   } else if (IsWayBlocked()) {
     waitTime_ = TurnPause;
   } else {
-    position_.x += direction_ * Speed * seconds;
+    velocity_.x = direction_ * Speed * seconds;
+    position_ += velocity_;
   }
 }
 

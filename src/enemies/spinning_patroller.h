@@ -14,6 +14,7 @@ class SpinningPatroller {
   int KillCount = 0;
 
   Vector2 Position() const { return position_; }
+  Vector2 Velocity() const { return velocity_; }  // px moved by the last update
   Rectangle BoundingRectangle() const;
 
   void Update(const GameTime& time);
@@ -24,7 +25,8 @@ class SpinningPatroller {
 
   const Stage& stage_;
   Vector2 position_;
-  int direction_;       // +1 right, -1 left
+  int direction_;  // +1 right, -1 left
+  Vector2 velocity_{};
   float facingOffset_;  // px that the eye has slid to the right
   float spinAngle_ = 0;
   float waitTime_ = 0;  // s until it turns round

@@ -54,7 +54,8 @@ void WallCrawler::Update(const GameTime& time) {
   const CrawlDirection next = isClockwise_ ? leg.NextClockwise : leg.NextCounterClockwise;
   // It always turns toward the run, so the next leg's direction also says where the run lies.
   if (HasReachedCorner(leg.Ahead, LegOf(next).Ahead)) travelDirection_ = next;
-  position_ += leg.Ahead * (Speed * seconds);
+  velocity_ = leg.Ahead * (Speed * seconds);
+  position_ += velocity_;
 }
 
 bool WallCrawler::HasReachedCorner(Vector2 ahead, Vector2 inward) const {

@@ -18,6 +18,7 @@ class WallCrawler {
   int KillCount = 0;
 
   Vector2 Position() const { return position_; }
+  Vector2 Velocity() const { return velocity_; }  // px moved by the last update
   CrawlDirection TravelDirection() const { return travelDirection_; }
   Rectangle BoundingRectangle() const;
 
@@ -31,6 +32,7 @@ class WallCrawler {
   Vector2 position_;
   bool isClockwise_;
   CrawlDirection travelDirection_;
+  Vector2 velocity_{};
   float spinAngle_ = 0;
 };
 

@@ -93,9 +93,7 @@ void LaserEmitter::Update(const GameTime& time) {
   isBeamOn_ = design_->Habit != LaserHabit::Pulse || AdvancePulse(time.Elapsed);
   if (isBeamOn_) CastRays();
 
-  if (design_->Habit == LaserHabit::Spin) {
-    angle_ += facing_ ? -design_->SpinStep : design_->SpinStep;
-  }
+  if (design_->Habit == LaserHabit::Spin) angle_ += SpinStep();
   if (design_->Habit == LaserHabit::Patrol) Patrol(time.ElapsedSeconds());
 }
 
@@ -107,13 +105,20 @@ bool LaserEmitter::AdvancePulse(TimeSpan elapsed) {
   return isOn;
 }
 
+float LaserEmitter::SpinStep() const {
+  if (design_->Habit != LaserHabit::Spin) return 0;
+  return facing_ ? -design_->SpinStep : design_->SpinStep;
+}
+
 // At right angles to the beam.
 void LaserEmitter::Patrol(float seconds) {
   const Vector2 way = design_->Aim.Unit.x == 0 ? Vector2(Direction, 0) : Vector2(0, Direction);
   if (EndsPatrol(TileKindAt(*stage_, position_ + way * LookAhead))) {
     Direction = -Direction;
+    patrolStep_ = {};
   } else {
-    position_ += way * PatrolSpeed * seconds;
+    patrolStep_ = way * PatrolSpeed * seconds;
+    position_ += patrolStep_;
   }
 }
 

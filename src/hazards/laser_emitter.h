@@ -29,11 +29,24 @@ class LaserEmitter {
   // With `facing` it spins counter-clockwise, sets off to the right or down, or starts switched on.
   LaserEmitter(const Stage& stage, Vector2 centre, LaserKind kind, bool facing);
 
+  // A beam runs from the emitter's position to its end.
+  struct Beam {
+    Vector2 End{};
+    bool HitObstacle = false;
+
+    bool ShowsImpact() const { return HitObstacle && End != Vector2(0); }
+  };
+
   int Direction;  // of a patrol: +1 right or down, -1 left or up
 
   Vector2 Position() const { return position_; }
   bool IsBeamOn() const { return isBeamOn_; }
   bool PlayerHit() const { return playerHit_; }  // never cleared
+  std::span<const Beam> LitBeams() const;
+
+  // How the beams moved in the last update: px that the emitter went, and radians that they turned.
+  Vector2 PatrolStep() const { return patrolStep_; }
+  float SpinStep() const;
 
   void Update(const GameTime& time);
   void TriggerSparks(ParticleEffect& muzzleSparks, ParticleEffect& patrolSparks,
@@ -46,14 +59,6 @@ class LaserEmitter {
   static constexpr TimeSpan FrameCycle = 150ms;
   static constexpr TimeSpan PulseCycle = 3s;
 
-  struct Beam {
-    Vector2 End{};
-    bool HitObstacle = false;
-
-    bool ShowsImpact() const { return HitObstacle && End != Vector2(0); }
-  };
-
-  std::span<const Beam> LitBeams() const;
   void CastRays();
   Beam CastRay(Vector2 end);
   void Patrol(float seconds);
@@ -67,6 +72,7 @@ class LaserEmitter {
   Vector2 position_;
   float angle_;  // of the first beam
   std::array<Beam, 4> beams_;
+  Vector2 patrolStep_{};
   TimeSpan frameTimer_ = FrameCycle;
   TimeSpan pulseTimer_ = PulseCycle;
   bool isBeamOn_ = false;

@@ -39,7 +39,8 @@ const TextBuilder* MessageOf(const HudTexts& texts, int levelIndex) {
 float WidthOf(std::string_view text) { return AssetLoader::HudFont.Get().MeasureString(text).x; }
 
 void DrawPanel(SpriteBatch& batch, int left, int width) {
-  batch.DrawStretched(AssetLoader::WhitePixel, {left, 685, width, 35}, {.Tint = Color::Black});
+  batch.DrawStretched(AssetLoader::WhitePixel, {left, Hud::BarTop, width, 35},
+                      {.Tint = Color::Black});
 }
 
 void DrawLabel(SpriteBatch& batch, std::string_view text, float left) {

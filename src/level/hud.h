@@ -9,6 +9,8 @@ namespace tarn {
 
 class Hud {
  public:
+  static constexpr int BarTop = 685;  // px from the top of the view
+
   Hud(HudTexts& texts, int levelIndex);
 
   float SlideOffset() const { return slideOffset_; }  // px of the death panel that show

@@ -16,7 +16,6 @@ constexpr Color DimColour = Color::FromFloats(0.6f, 0.6f, 0.6f);
 constexpr float ViewShadeScale = 10;
 constexpr Color ShadowColour = Color::FromFloats(0, 0, 0, 0.3f);
 constexpr Point ShadowOffset{8, 4};
-constexpr int OffsetViewShift = 32;          // px to the left
 constexpr float ShockwaveSpeed = 0.75f;      // screen widths per second
 constexpr float ShockwaveHalfWidth = 0.05f;  // screen widths
 

@@ -24,7 +24,8 @@ struct EdgeAreas {
 
 EdgeAreas EdgeAreasOf(int levelIndex);
 
-// Such a level is shown half a cell further left.
+// Such a level is shown half a cell further left, with black in the strip that it uncovers.
 bool HasOffsetView(int levelIndex);
+inline constexpr int OffsetViewShift = 32;  // px
 
 }  // namespace tarn
