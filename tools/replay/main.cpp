@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "level/fair_view.h"
+
 #include "replay/options.h"
 #include "replay/replay.h"
 #include "replay/shuttered_device.h"
@@ -13,8 +15,10 @@ enum ExitCode { Won, Lost, BadInput };
 
 void PrintTrace(int update, Level& level) {
   const Player& player = level.GetPlayer();
+  const Vector2 view = ViewCorner(level);
   std::cout << update << ' ' << player.Position.x << ' ' << player.Position.y << ' '
-            << player.IsAlive << ' ' << level.Entities.Collectibles.size() << '\n';
+            << player.IsAlive << ' ' << level.Entities.Collectibles.size() << ' ' << view.x << ' '
+            << view.y << ' ' << HiddenKillers(level).size() << '\n';
 }
 
 // Takes the shots that are due, and strikes them off.
