@@ -69,6 +69,29 @@ std::array<Area, 4> UnseenParts(const Area& reach, const Area& clear) {
   }};
 }
 
+Area Common(const Area& a, const Area& b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+}
+
+// What lies within reach and out of the clear view, without solid cells: the runner never enters
+// them, so what is buried in the ground, such as the lower half of a sunken saw, need not be seen.
+std::vector<Area> UnseenRoom(const Level& level, const Area& reach) {
+  std::vector<Area> room;
+  for (const Area& part : UnseenParts(reach, ClearView(level))) {
+    if (part.IsEmpty()) continue;
+    const Rectangle pixels{FloorToInt(part.Left), FloorToInt(part.Top),
+                           CeilToInt(part.Right) - FloorToInt(part.Left),
+                           CeilToInt(part.Bottom) - FloorToInt(part.Top)};
+    ForEachCellUnder(pixels, [&](int column, int row) {
+      if (level.GetTileKind(column, row) == TileKind::Solid) return;
+      const Area inCell = Common(part, Area::Of(Level::GetTileBounds(column, row)));
+      if (!inCell.IsEmpty()) room.push_back(inCell);
+    });
+  }
+  return room;
+}
+
 // A shape at its place, kind by kind. Each list holds one kind, or a family of kinds that share
 // their base.
 
@@ -109,7 +132,7 @@ void ShapesOf(const ChargerEnemy& charger, const ShapeVisit& visit) {
   visit({.Kind = KillerKind::Charger,
          .Form = Area::Of(charger.ContactRectangle()),
          .Step = charger.Velocity(),
-         .StopsInWalls = true});
+         .Stop = WayEnd::GroundAhead});
 }
 
 void ShapesOf(const WallCrawler& crawler, const ShapeVisit& visit) {
@@ -142,7 +165,7 @@ void ShotsOf(const Gun& gun, const ShapeVisit& visit) {
     visit({.Kind = KillerKind::Shot,
            .Form = Area::Of(shot.Bounds()),
            .Step = shot.Velocity,
-           .StopsInWalls = true});
+           .Stop = WayEnd::SolidAtMiddle});
   }
 }
 
@@ -151,6 +174,24 @@ void ShapesOf(const ShooterEnemy& shooter, const ShapeVisit& visit) {
 }
 void ShapesOf(const AimingShooter& shooter, const ShapeVisit& visit) {
   ShotsOf(shooter.GetGun(), visit);
+}
+
+bool HasStopped(const Level& level, const KillingShape& shape) {
+  switch (shape.Stop) {
+    case WayEnd::Never: return false;
+    case WayEnd::SolidAtMiddle: return TileKindAt(level, shape.Middle()) == TileKind::Solid;
+    case WayEnd::GroundAhead: {
+      const auto& area = std::get<Area>(shape.Form);
+      const int edge = Truncate(shape.Step.y > 0 ? area.Bottom - 1 : area.Top);
+      const int left = Truncate(area.Left);
+      bool isStopped = false;
+      ForEachCellUnder({left, edge, Truncate(area.Right) - left, 1}, [&](int column, int row) {
+        isStopped |= EndsPatrol(level.GetTileKind(column, row));
+      });
+      return isStopped;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -217,10 +258,7 @@ void ForEachKillingShape(const Level& level, const ShapeVisit& visit) {
 
 std::vector<HiddenKiller> HiddenKillers(const Level& level) {
   const Area reach = Area::Of(level.GetPlayer().BoundingRectangle().Inflated(Reach.X, Reach.Y));
-  std::vector<Area> unseen;
-  for (const Area& part : UnseenParts(reach, ClearView(level))) {
-    if (!part.IsEmpty()) unseen.push_back(part);
-  }
+  const std::vector<Area> unseen = UnseenRoom(level, reach);
 
   std::vector<HiddenKiller> hidden;
   if (unseen.empty()) return hidden;
@@ -230,8 +268,7 @@ std::vector<HiddenKiller> HiddenKillers(const Level& level) {
     };
     for (int updates = 0; updates <= LookAhead; ++updates) {
       const KillingShape ahead = shape.Ahead(updates);
-      const bool isStopped = TileKindAt(level, ahead.Middle()) == TileKind::Solid;
-      if (updates > 0 && shape.StopsInWalls && isStopped) return;
+      if (updates > 0 && HasStopped(level, ahead)) return;
       if (std::visit(isUnseen, ahead.Form)) {
         hidden.push_back({shape.Kind, CellAt(shape.Middle())});
         return;

@@ -59,14 +59,21 @@ struct Segment {
   Vector2 End{};
 };
 
+// What ends the way of a thing that moves straight on.
+enum class WayEnd {
+  Never,
+  SolidAtMiddle,  // a shot, at a solid cell
+  GroundAhead,    // a charger, where its leading edge meets a solid cell, a ledge or a marker
+};
+
 // A shape that the kill rules test against the runner, and how it moved in its last update.
 struct KillingShape {
   KillerKind Kind;
   std::variant<Area, HitCircle, Segment> Form;
-  Vector2 Step{};             // px per update
-  Vector2 Pivot{};            // about which it turns
-  float Turn = 0;             // radians per update; only round shapes and beams turn
-  bool StopsInWalls = false;  // its way ends where its middle meets a solid cell
+  Vector2 Step{};   // px per update
+  Vector2 Pivot{};  // about which it turns
+  float Turn = 0;   // radians per update; only round shapes and beams turn
+  WayEnd Stop = WayEnd::Never;
 
   // Where it will be after that many more updates, if it keeps that motion.
   KillingShape Ahead(int updates) const;

@@ -47,6 +47,20 @@ TEST_F(FairViewTest, OnlySpikesNearTheRunnerAndOutOfSightCount) {
   }
 }
 
+TEST_F(FairViewTest, WhatLiesInSolidGroundNeedNotBeSeen) {
+  // A saw beside the runner, sunk into the floor to its middle, which is the top of the HUD.
+  LevelRows rows(16, "#..................#");
+  rows.front() = rows[14] = rows[15] = "####################";
+  rows[13].replace(9, 2, "S*");
+  rows[13][18] = 'o';
+  EXPECT_TRUE(HiddenKillers(Load(rows)).empty());
+
+  rows[14][10] = '.';
+  const std::vector<HiddenKiller> hidden = HiddenKillers(Load(rows));
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_EQ(NameOf(hidden.front().Kind), "saw");
+}
+
 TEST_F(FairViewTest, AWheelOnItsWayCountsBeforeItIsWithinReach) {
   // It rolls left at under 1.5 px per update, 24 px beyond reach, and half of it behind the HUD.
   LevelRows rows = RoomWithPit(3, 13);
