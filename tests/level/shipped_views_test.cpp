@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "level/fair_view.h"
 #include "level/shipped_level.h"
@@ -7,49 +8,84 @@
 namespace tarn {
 namespace {
 
-// What the view failed to show in one update: each fault once, with where it lay.
-std::vector<std::string> FaultsOf(const Level& level) {
-  std::vector<std::string> faults;
-  const Player& runner = level.GetPlayer();
+struct Fault {
+  std::string What;
+  Point Cell;  // column and row
+};
+
+// What the view failed to show in one update.
+std::vector<Fault> FaultsOf(const Level& level) {
+  std::vector<Fault> faults;
   if (!IsRunnerInClearView(level)) {
-    const Point cell = CellAt(runner.BoundingRectangle().Center().ToVector());
-    faults.push_back("the runner is outside the clear view, at column " + std::to_string(cell.X) +
-                     ", row " + std::to_string(cell.Y));
+    const Vector2 middle = level.GetPlayer().BoundingRectangle().Center().ToVector();
+    faults.push_back({"the runner is outside the clear view", CellAt(middle)});
   }
   for (const HiddenKiller& killer : HiddenKillers(level)) {
-    faults.push_back(std::string(NameOf(killer.Kind)) + " hidden at column " +
-                     std::to_string(killer.Cell.X) + ", row " + std::to_string(killer.Cell.Y));
+    faults.push_back({std::string(NameOf(killer.Kind)) + " hidden", killer.Cell});
   }
   return faults;
 }
 
-using ViewTest = ShippedLevelFixture;
+// A fault over a run of updates, and everywhere it was.
+struct LastingFault {
+  int First = 0;
+  std::set<std::pair<int, int>> Cells;
+};
 
-// Each fault is reported once for every run of updates in which it lasts.
-TEST_P(ViewTest, TheRouteSeesEveryDangerWithinReach) {
-  std::map<std::string, int> lasting;  // by fault, the update where it began
-  const auto report = [&](const std::string& fault, int first, int last) {
-    ADD_FAILURE() << "level " << LevelNumber(GetParam()) << ", updates " << first << "-" << last
-                  << ": " << fault;
-  };
-
-  int update = 0;
-  for (const RouteKeys& keys : WinningKeys(GetParam())) {
-    Step(keys);
-    ++update;
-    if (GetPlayer().IsKilled()) break;
-
-    std::map<std::string, int> now;
-    for (const std::string& fault : FaultsOf(GetLevel())) {
-      const auto before = lasting.find(fault);
-      now.emplace(fault, before == lasting.end() ? update : before->second);
-    }
-    for (const auto& [fault, first] : lasting) {
-      if (!now.contains(fault)) report(fault, first, update - 1);
-    }
-    lasting = std::move(now);
+std::string CellsOf(const LastingFault& fault) {
+  constexpr int MostShown = 6;
+  std::string text =
+      fault.Cells.size() == 1 ? " at " : " at " + std::to_string(fault.Cells.size()) + " places, ";
+  int shown = 0;
+  for (const auto& [column, row] : fault.Cells) {
+    if (shown > 0) text += "; ";
+    if (shown++ == MostShown) return text + "...";
+    text += "column " + std::to_string(column) + ", row " + std::to_string(row);
   }
-  for (const auto& [fault, first] : lasting) report(fault, first, update);
+  return text;
+}
+
+class ViewTest : public ShippedLevelFixture {
+ protected:
+  // Plays the route from the start, and reports each kind of fault once for every run of updates
+  // in which it lasts.
+  void PlayRouteLooking(std::string_view when) {
+    std::map<std::string, LastingFault> lasting;  // by what failed
+    const auto report = [&](const std::string& what, const LastingFault& fault, int last) {
+      ADD_FAILURE() << "level " << LevelNumber(GetParam()) << when << ", updates " << fault.First
+                    << "-" << last << ": " << what << CellsOf(fault);
+    };
+
+    int update = 0;
+    for (const RouteKeys& keys : WinningKeys(GetParam())) {
+      Step(keys);
+      ++update;
+      if (GetPlayer().IsKilled()) break;
+
+      std::map<std::string, LastingFault> now;
+      for (const Fault& fault : FaultsOf(GetLevel())) {
+        const auto before = lasting.find(fault.What);
+        LastingFault& run =
+            now.try_emplace(fault.What, before == lasting.end() ? LastingFault{.First = update}
+                                                                : before->second)
+                .first->second;
+        run.Cells.emplace(fault.Cell.X, fault.Cell.Y);
+      }
+      for (const auto& [what, fault] : lasting) {
+        if (!now.contains(what)) report(what, fault, update - 1);
+      }
+      lasting = std::move(now);
+    }
+    for (const auto& [what, fault] : lasting) report(what, fault, update);
+  }
+};
+
+TEST_P(ViewTest, TheRouteSeesEveryDangerWithinReach) {
+  PlayRouteLooking("");
+
+  // Slabs bob with the game's clock, which a level may start at any time of.
+  Restart();
+  PlayRouteLooking(" later in the game");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ViewTest, testing::Range(0, PlayableLevelCount), NameOfIndex);
