@@ -59,13 +59,15 @@ bool ConveyorBlock::IsOpen(int columnsRight, int rowsDown) const {
 }
 
 // How many cells the body covers, across and down. Bodies overlap the next cell so that a ragdoll
-// meets no seam, which leaves the belt's right end little or nothing to add.
+// meets no seam, which leaves the belt's right end little or nothing to add. A hanging belt that
+// carries right still gives its exit a body of its own, so that it holds a ragdoll whatever lies
+// to its left.
 Point ConveyorBlock::BodyCells() const {
   const bool canEndOnRight =
       Group() == ConveyorGroup::C || (Group() == ConveyorGroup::B && direction_ > 0);
   if (!canEndOnRight || !IsOpen(1, 0)) return {2, 1};
-  if (!IsBedded(key_)) return {0, 0};
-  return {1, IsOpen(1, 1) ? 1 : 2};
+  if (IsBedded(key_)) return {1, IsOpen(1, 1) ? 1 : 2};
+  return Group() == ConveyorGroup::B ? Point{1, 1} : Point{0, 0};
 }
 
 void ConveyorBlock::BuildBody() {

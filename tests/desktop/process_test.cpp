@@ -4,7 +4,11 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
 
+#include "support/ended_process.h"
 #include "support/scratch_directory.h"
 
 namespace desktop {
@@ -63,6 +67,41 @@ TEST_F(ProcessTest, OnceInstalledItLooksUnderItsPrefixAndNamesAMissingFile) {
   fs::copy_file(TARN_PROGRAM, Scratch.Path() / "bin/tarn");
   EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen", Scratch.Path() / "bin/tarn"), 1);
   EXPECT_THAT(Messages, ElementsAre(HasSubstr(content.string() + "/")));
+}
+
+TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothingElse) {
+  const fs::path data = Scratch.Path() / "tarn";
+  const std::string ended = ".new" + std::to_string(kit::EndedProcess());
+  const std::string running = ".new" + std::to_string(getpid());  // as if a second copy wrote
+  const std::vector<fs::path> drafts = {
+      "documents/settings.txt" + ended,     "documents/times.txt" + ended,
+      "documents/deaths.txt" + ended,       "documents/achievements.txt" + ended,
+      "documents/settings.txt.bad" + ended, "player.txt" + ended};
+  const std::map<fs::path, std::string> others = {
+      {"documents/settings.txt", "False\nTrue\n4\nFalse\nTrue\n"},
+      {"documents/deaths.txt", "12\n"},
+      {"documents/settings.txt.bad", "True\n"},
+      {"player.txt", "score \"world-1\" 9000\n"},
+      {"documents/settings.txt" + running, "True\n"},
+      {"documents/settings.txt.new", "kept"},
+      {"documents/deaths.txt.newest", "kept"},
+      {"documents/notes.txt" + ended, "kept"},
+      {"documents/player.txt" + ended, "kept"},
+      {"player.txt" + ended + ".old", "kept"}};
+  const auto plant = [&](const fs::path& file, const std::string& text) {
+    fs::create_directories((data / file).parent_path());
+    std::ofstream(data / file) << text;
+  };
+  for (const fs::path& file : drafts) plant(file, "half a sa");
+  for (const auto& [file, text] : others) plant(file, text);
+
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
+  for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(data / file)) << file;
+  for (const auto& [file, text] : others) {
+    std::ostringstream found;
+    found << std::ifstream(data / file).rdbuf();
+    EXPECT_EQ(found.str(), text) << file;
+  }
 }
 
 }  // namespace

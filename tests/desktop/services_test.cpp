@@ -4,12 +4,14 @@
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"
 #include "kit/headless/memory_storage.h"
+#include "support/ended_process.h"
 #include "support/scratch_directory.h"
 
 namespace desktop {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 using namespace reachability;
 
 TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
@@ -34,6 +36,32 @@ TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   EXPECT_THROW(storage.Write("state/../../outside", "x"), StorageError);
   EXPECT_THROW(storage.Read("/etc/passwd"), StorageError);
   EXPECT_THAT(storage.List("state"), ElementsAre("a", "b")) << "and no drafts";
+}
+
+TEST(FileStorageTest, RemovesTheDraftsThatEndedWritesLeftAndNothingElse) {
+  ScratchDirectory scratch;
+  FileStorage storage(scratch.Path());
+  storage.Write("a", "saved");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(getppid());
+  const std::vector<std::string> drafts = {"a.new" + ended, "folder/a.new" + ended};
+  std::vector<std::string> others = {
+      "a.new" + running, "a.new",          "a.newer",       "a.new0" + ended, "a.new" + ended + "x",
+      "a.new-" + ended,  "ba.new" + ended, "b.new" + ended, "a.bad"};
+  storage.CreateDirectory("folder");
+  for (const std::string& file : drafts) scratch.Write(file, "draft");
+  for (const std::string& file : others) scratch.Write(file, "other");
+  const std::string folderLikeADraft = "a.new" + std::to_string(EndedProcess());
+  storage.CreateDirectory(folderLikeADraft);
+
+  storage.RemoveDrafts("a");
+  storage.RemoveDrafts("folder/a");
+  storage.RemoveDrafts("none/a");
+  EXPECT_EQ(storage.Read("a"), "saved");
+  others.emplace_back("a");
+  EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(others));
+  EXPECT_THAT(storage.List("folder"), ElementsAre());
+  EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
 }
 
 class LocalPlayerTest : public testing::Test {

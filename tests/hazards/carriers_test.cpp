@@ -29,6 +29,17 @@ class Carrying : public HazardFixture {
                              });
     return first;
   }
+
+  // Where a ray from the point to the centre of the cell under test first strikes a body.
+  std::optional<Vector2> FirstHitFrom(Vector2 from) {
+    std::optional<Vector2> first;
+    GetLevel().World.RayCast(ToSimulation(from), ToSimulation(Centre),
+                             [&](const physics::RayHit& hit) {
+                               first = ToDisplay(hit.Point);
+                               return hit.Fraction;
+                             });
+    return first;
+  }
 };
 
 TEST_F(Carrying, BarsCarryThePlayerAlongTheirRow) {
@@ -196,6 +207,27 @@ TEST_F(Carrying, ABeltsBodiesEndWhereItDoes) {
     Run(1);
     EXPECT_NEAR(FirstBodyFromTheRight().second, 15 * 64, 0.01f) << row;
   }
+}
+
+TEST_F(Carrying, TheExitOfAHangingBeltThatCarriesRightHoldsTheRagdollOnItsOwnCell) {
+  Load(RoomWith({"é"}));  // alone, so that no other piece's body reaches over its cell
+  Run(1);
+  for (const Vector2 side : {Vector2(-1, 0), Vector2(1, 0), Vector2(0, -1), Vector2(0, 1)}) {
+    const std::optional<Vector2> hit = FirstHitFrom(Centre + side * Tile::PixelSize);
+    ASSERT_TRUE(hit) << side.x << ", " << side.y;
+    EXPECT_LT(glm::distance(*hit, Centre + side * Tile::PixelSize / 2.0f), 0.01f);
+  }
+
+  MakeRagdoll({Centre.x, Cell.Top() - 2});
+  const auto chest = [&] { return ToDisplay(Chest().Position()); };
+  float lowestOverTheCell = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    if (chest().x < Cell.Right()) lowestOverTheCell = std::max(lowestOverTheCell, chest().y);
+    return chest().y > Cell.Bottom();
+  }));
+  EXPECT_GT(lowestOverTheCell, Cell.Top() - 16) << "never landed";
+  EXPECT_LT(lowestOverTheCell, Cell.Top()) << "fell through the belt";
+  EXPECT_GT(chest().x, Cell.Right()) << "left the belt by another way than its exit";
 }
 
 TEST_F(Carrying, PadsThrowThePlayerAgainAndAgain) {

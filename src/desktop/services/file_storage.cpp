@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <optional>
 
 #include "desktop/file_descriptor.h"
 
@@ -21,6 +24,25 @@ void Check(const fs::path& path, std::error_code error) {
 void Require(const fs::path& path, bool succeeded) {
   if (!succeeded) Check(path, {errno, std::generic_category()});
 }
+
+// A file is written whole to its draft first, which then replaces it.
+std::string DraftName(const std::string& file, pid_t writer) {
+  return file + ".new" + std::to_string(writer);
+}
+
+// The process whose draft of the file that is, if it is one.
+std::optional<pid_t> WriterOfDraft(const std::string& name, const std::string& file) {
+  const std::size_t firstDigit = name.find_last_not_of("0123456789") + 1;
+  pid_t writer = 0;
+  const auto [end, error] =
+      std::from_chars(name.data() + firstDigit, name.data() + name.size(), writer);
+  const bool isDraft = error == std::errc{} && end == name.data() + name.size() && writer > 0 &&
+                       DraftName(file, writer) == name;
+  return isDraft ? std::optional(writer) : std::nullopt;
+}
+
+// A process of another user counts too.
+bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
 
 void CreateDirectories(const fs::path& path) {
   std::error_code error;
@@ -66,7 +88,7 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
 
 void FileStorage::Write(std::string_view name, std::string_view bytes) {
   const fs::path path = PathOf(name);
-  const fs::path draft = path.string() + ".new" + std::to_string(getpid());
+  const fs::path draft = DraftName(path.string(), getpid());
   CreateDirectories(path.parent_path());
   try {
     WriteToDisk(draft, bytes);
@@ -75,6 +97,26 @@ void FileStorage::Write(std::string_view name, std::string_view bytes) {
     unlink(draft.c_str());
     throw;
   }
+}
+
+void FileStorage::RemoveDrafts(std::string_view name) {
+  const fs::path path = PathOf(name);
+  std::error_code ignored;
+  if (!fs::is_directory(path.parent_path(), ignored)) return;
+
+  std::vector<fs::path> drafts;
+  try {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path())) {
+      const auto writer = WriterOfDraft(entry.path().filename(), path.filename());
+      if (writer && !IsRunning(*writer) && fs::is_regular_file(entry.symlink_status())) {
+        drafts.push_back(entry.path());
+      }
+    }
+  } catch (const fs::filesystem_error& error) {
+    Check(path.parent_path(), error.code());
+  }
+  for (const fs::path& draft : drafts)
+    Require(draft, unlink(draft.c_str()) == 0 || errno == ENOENT);
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {

@@ -14,6 +14,8 @@ class FileStorage final : public Storage {
 
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
+  // Leaves the drafts of processes that still run, which may be writing them.
+  void RemoveDrafts(std::string_view name) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
   bool DirectoryExists(std::string_view directory) const override;

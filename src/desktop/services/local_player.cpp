@@ -29,6 +29,11 @@ std::string TimeText(std::int64_t hundredths) {
 LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     : storage_(storage), panel_(panel), banner_(banner) {
   try {
+    storage_.RemoveDrafts(RecordFile);  // what a crash in the midst of a save left
+  } catch (const StorageError& error) {
+    Log(LogLevel::Warning, std::string("cannot clear away the record's drafts: ") + error.what());
+  }
+  try {
     record_ = PlayerRecord::Parse(storage_.Read(RecordFile).value_or(""));
   } catch (const StorageError& error) {
     maySave_ = false;  // it would replace a record that may be intact

@@ -22,8 +22,12 @@ class Storage {
   // Nothing if there is no such file.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
 
-  // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole.
+  // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole. A write
+  // that is cut short may leave a draft beside the file, until RemoveDrafts.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
+
+  // Removes the drafts of the file that were left behind by writes whose process has ended.
+  virtual void RemoveDrafts(std::string_view name) = 0;
 
   virtual void Rename(std::string_view from, std::string_view to) = 0;  // replaces `to`
   virtual void Delete(std::string_view name) = 0;

@@ -90,6 +90,7 @@ void GameData::LoadAll() {
 }
 
 void GameData::Load(const SaveFile& file) {
+  RemoveDrafts(file.Name);
   try {
     const std::optional<std::string> text = platform_.Documents.Read(file.Name);
     if (!text || file.Parse(*text)) return;
@@ -97,6 +98,17 @@ void GameData::Load(const SaveFile& file) {
     Log(LogLevel::Warning, "could not read " + std::string(file.Name) + ": " + error.what());
   }
   damagedFiles_.insert(file.Name);
+}
+
+// A save that a crash cut short leaves its draft behind, of the file or of its copy kept aside.
+void GameData::RemoveDrafts(std::string_view name) {
+  try {
+    platform_.Documents.RemoveDrafts(name);
+    platform_.Documents.RemoveDrafts(std::string(name).append(DamagedSuffix));
+  } catch (const StorageError& error) {
+    Log(LogLevel::Warning,
+        "could not clear away the drafts of " + std::string(name) + ": " + error.what());
+  }
 }
 
 // A copy where possible, so that the good lines stay in force should the rewrite then fail.

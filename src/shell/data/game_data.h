@@ -84,6 +84,7 @@ class GameData : public GameComponent {
 
   void LoadAll();
   void Load(const SaveFile& file);
+  void RemoveDrafts(std::string_view name);
   void KeepAside(std::string_view name);
   static void Save(const SaveFile& file);
 
