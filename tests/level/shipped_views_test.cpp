@@ -1,30 +1,11 @@
 #include <map>
 #include <set>
 
-#include "level/fair_view.h"
 #include "level/shipped_level.h"
-#include "stage/cells.h"
+#include "level/view_faults.h"
 
 namespace tarn {
 namespace {
-
-struct Fault {
-  std::string What;
-  Point Cell;  // column and row
-};
-
-// What the view failed to show in one update.
-std::vector<Fault> FaultsOf(const Level& level) {
-  std::vector<Fault> faults;
-  if (!IsRunnerInClearView(level)) {
-    const Vector2 middle = level.GetPlayer().BoundingRectangle().Center().ToVector();
-    faults.push_back({"the runner is outside the clear view", CellAt(middle)});
-  }
-  for (const HiddenKiller& killer : HiddenKillers(level)) {
-    faults.push_back({std::string(NameOf(killer.Kind)) + " hidden", killer.Cell});
-  }
-  return faults;
-}
 
 // A fault over a run of updates, and everywhere it was.
 struct LastingFault {
@@ -63,7 +44,7 @@ class ViewTest : public ShippedLevelFixture {
       if (GetPlayer().IsKilled()) break;
 
       std::map<std::string, LastingFault> now;
-      for (const Fault& fault : FaultsOf(GetLevel())) {
+      for (const ViewFault& fault : ViewFaultsOf(GetLevel())) {
         const auto before = lasting.find(fault.What);
         LastingFault& run =
             now.try_emplace(fault.What, before == lasting.end() ? LastingFault{.First = update}
