@@ -240,6 +240,8 @@ struct StrayReport {
   int BranchCount = 0;
   int StrayCount = 0;
   long UpdateCount = 0;             // played off the route
+  int KillCount = 0;                // strays that ended in a kill
+  long ExcusedCount = 0;            // updates in which the view failed a runner falling out
   std::vector<Sighting> Sightings;  // in the order of their updates
 };
 
@@ -265,20 +267,23 @@ class OffRouteSearch {
   std::string Play(const KeySequence& keys) {
     std::set<FaultKey> seen;
     std::ostringstream lines;
-    int update = 1;
-    for (; update <= static_cast<int>(keys.size()); ++update) {
-      game_.Step(keys[update - 1]);
+    int update = 0;
+    int excused = 0;  // updates in which the view failed a runner falling out
+    while (update < static_cast<int>(keys.size())) {
+      game_.Step(keys[update++]);
       if (game_.GetPlayer().IsKilled()) break;
-      if (!IsFallingOut(game_.GetLevel())) {
-        for (const ViewFault& fault : ViewFaultsOf(game_.GetLevel())) {
-          if (!seen.emplace(fault.What, fault.Cell.X, fault.Cell.Y).second) continue;
-          lines << update << ' ' << fault.Cell.X << ' ' << fault.Cell.Y << ' ' << fault.What
-                << '\n';
-        }
+      const std::vector<ViewFault> faults = ViewFaultsOf(game_.GetLevel());
+      if (!faults.empty() && IsFallingOut(game_.GetLevel())) {
+        ++excused;
+        continue;
+      }
+      for (const ViewFault& fault : faults) {
+        if (!seen.emplace(fault.What, fault.Cell.X, fault.Cell.Y).second) continue;
+        lines << update << ' ' << fault.Cell.X << ' ' << fault.Cell.Y << ' ' << fault.What << '\n';
       }
       if (game_.GetLevel().IsCleared) break;
     }
-    lines << "played " << std::min(update, static_cast<int>(keys.size())) << '\n';
+    lines << "played " << update << ' ' << game_.GetPlayer().IsKilled() << ' ' << excused << '\n';
     return lines.str();
   }
 
@@ -289,7 +294,14 @@ class OffRouteSearch {
       std::istringstream lines(InCopy([&] { return Play(stray.Keys); }));
       for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("played ")) {
-          report_.UpdateCount += std::stoi(line.substr(7));
+          std::istringstream counts(line.substr(7));
+          int updates = 0;
+          int killed = 0;
+          int excused = 0;
+          counts >> updates >> killed >> excused;
+          report_.UpdateCount += updates;
+          report_.KillCount += killed;
+          report_.ExcusedCount += excused;
           continue;
         }
         std::istringstream fields(line);
@@ -330,7 +342,9 @@ TEST_P(OffRouteViewTest, StrayingFromTheRouteStillSeesEveryDangerWithinReach) {
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
   std::cout << "level " << LevelNumber(GetParam()) << ": " << report.BranchCount << " branches, "
             << report.StrayCount << " strays, " << report.UpdateCount << " updates off the route, "
-            << report.Sightings.size() << " faults, in " << time.count() << " s\n";
+            << report.KillCount << " kills, " << report.ExcusedCount
+            << " updates excused as falling out, " << report.Sightings.size() << " faults, in "
+            << time.count() << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, OffRouteViewTest, testing::Range(0, PlayableLevelCount),
