@@ -90,6 +90,8 @@ void DesktopPlatform::HandleWindowEvent(const SDL_Event& event, Game& game) {
   }
 }
 
+// A window without focus stands still, sound and all. Else a level would run on while the player
+// is elsewhere: its clock, its dangers, and the steering it last read, with no input to change it.
 void DesktopPlatform::SetActive(Game& game, bool active) {
   if (active == game.IsActive()) return;
   game.SetActive(active);

@@ -92,7 +92,7 @@ ParticleEffect MakeImpactEffect() {
       .Speed = {75, -75},
       .Opacity = 0.8f,
       .Scale = {8, 16},
-      .Texture = &AssetLoader::ParticleTextureA.Get(),
+      .Texture = &AssetLoader::ImpactParticleTexture.Get(),
       .Cooldown = TriggerCooldown,
       .Modifiers = {Gravity{.Strength = 2}, ColourLine{{1, 1, 0.75f}, {1, 0.75f, 0}},
                     ScaleLine{30, 0}},

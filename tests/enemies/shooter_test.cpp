@@ -2,6 +2,7 @@
 #include <set>
 
 #include "shell/art/enemy_art.h"
+#include "shell/asset_loader.h"
 #include "support/level_fixture.h"
 
 namespace tarn {
@@ -143,11 +144,12 @@ TEST_F(Shooters, TheAimingGunHoldsStillAroundEachShotWhileItsBodyTurnsOn) {
   EXPECT_NEAR(4 + flight + RunUntilShots(gun, 1).value(), 60, 1);
 }
 
-TEST_F(Shooters, TheLevelDrawsThemWithTheirShotsAndExplosions) {
+TEST_F(Shooters, TheLevelDrawsThemWithTheirShotsExplosionsAndEmbers) {
   using namespace EnemyArt;
   const auto isDrawn = [&](const Picture& picture) {
     return TexturesDrawn().contains(std::string(picture.Name));
   };
+  const Picture& embers = AssetLoader::ImpactParticleTexture;
   for (const auto& [character, pictures] : {std::pair{'d', DownShooter},
                                             {'u', UpShooter},
                                             {'l', LeftShooter},
@@ -156,13 +158,14 @@ TEST_F(Shooters, TheLevelDrawsThemWithTheirShotsAndExplosions) {
     SCOPED_TRACE(character);
     const Gun& gun = LoadRoom(character);
     EXPECT_TRUE(isDrawn(pictures.Idle));
-    EXPECT_FALSE(isDrawn(Shot) || isDrawn(Explosion));
+    EXPECT_FALSE(isDrawn(Shot) || isDrawn(Explosion) || isDrawn(embers));
     ASSERT_TRUE(RunUntilShots(gun, 1));
     EXPECT_TRUE(isDrawn(pictures.Firing) && isDrawn(Shot));
+    EXPECT_FALSE(isDrawn(embers));
     ASSERT_TRUE(RunUntilShots(gun, 0));
-    EXPECT_TRUE(isDrawn(Explosion));
+    EXPECT_TRUE(isDrawn(Explosion) && isDrawn(embers));
     Run(40);
-    EXPECT_FALSE(isDrawn(Explosion));
+    EXPECT_FALSE(isDrawn(Explosion) || isDrawn(embers));
   }
 }
 

@@ -1,3 +1,4 @@
+#include "kit/headless/null_graphics_device.h"
 #include "shell/audio/audio_manager.h"
 #include "ui/menu_fixture.h"
 #include "ui/screens/gallery_screen.h"
@@ -15,6 +16,16 @@ using StartUp = MenuFixture;
 
 TEST_F(StartUp, TheSplashCannotBeSkippedAndLeadsToTheMainMenu) {
   Launch([] { return std::make_unique<SplashScreen>(); });
+  const auto splashPicturesLoaded = [&] {
+    int count = 0;
+    for (const Picture& picture :
+         {AssetLoader::SplashFirstPicture, AssetLoader::SplashSecondPicture}) {
+      const std::string file = std::string(picture.Name) + ".png";
+      count += NullTexture::AliveCount(Director().Content().RootDirectory / file);
+    }
+    return count;
+  };
+  EXPECT_EQ(splashPicturesLoaded(), 2);
   Tap(Vector2(640, 384));
   PressBack();
   RunFrames(296);
@@ -24,6 +35,8 @@ TEST_F(StartUp, TheSplashCannotBeSkippedAndLeadsToTheMainMenu) {
   RunFrames();
   EXPECT_TRUE(IsOnTop<LoadingScreen>());
   EXPECT_TRUE(AssetLoader::AllLoaded);
+  EXPECT_EQ(splashPicturesLoaded(), 0);
+  EXPECT_TRUE(AssetLoader::BackdropLowerTexture.IsLoaded());
   EXPECT_THAT(Devices.Usage.ScreenViews, ElementsAre(MainMenuViewName));
 
   // The play screen only resumes this song, so it must already be set to repeat.

@@ -1,5 +1,5 @@
 // Loads content by name. Each file is decoded once and kept for as long as the manager lives, so
-// the game, its screens and its levels all share one manager.
+// the game, its screens and its levels share one manager, and what must go sooner has its own.
 #pragma once
 
 #include <filesystem>

@@ -13,9 +13,21 @@ namespace kit {
 class NullTexture : public Texture2D {
  public:
   NullTexture(int width, int height, std::filesystem::path file = {})
-      : Texture2D(width, height), File(std::move(file)) {}
+      : Texture2D(width, height), File(std::move(file)) {
+    ++alive_[File];
+  }
+  ~NullTexture() override { --alive_[File]; }
 
   const std::filesystem::path File;
+
+  // How many textures of that file exist, on any device.
+  static int AliveCount(const std::filesystem::path& file) {
+    const auto found = alive_.find(file);
+    return found == alive_.end() ? 0 : found->second;
+  }
+
+ private:
+  static inline std::map<std::filesystem::path, int> alive_;
 };
 
 class NullEffect : public Effect {

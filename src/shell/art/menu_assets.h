@@ -32,10 +32,10 @@ struct MenuAssets : MainMenuAssets,
   // of marks around the middle 240 px, and goes when the countdown starts.
   static inline SharedTexture BackdropLowerTexture{{"menu/dial", 340, 340}, LoadStage::Early};
   static inline SharedTexture BackdropUpperTexture{{"menu/dial_ring", 300, 300}, LoadStage::Early};
-  // The splash screen: the game's emblem on the dial, and its name centred from y 124 down.
-  static inline SharedTexture SplashFirstTexture{{"menu/splash_emblem", 220, 220},
-                                                 LoadStage::Early};
-  static inline SharedTexture SplashSecondTexture{{"menu/splash_name", 420, 80}, LoadStage::Early};
+  // The splash screen: the game's emblem on the dial, and its name centred from y 124 down. They
+  // are the splash's own, and go with it.
+  static constexpr Picture SplashFirstPicture{"menu/splash_emblem", 220, 220};
+  static constexpr Picture SplashSecondPicture{"menu/splash_name", 420, 80};
   // A sign for waiting. It stands still.
   static inline SharedTexture LoadingTexture{{"menu/loading", 160, 160}, LoadStage::Early};
   // Asks "Ready?" and says that a click or Enter starts.

@@ -45,6 +45,8 @@ struct WorldAssets {
   static inline SharedTexture ParticleTextureA{{"particles/glow", 64, 64}};
   static inline SharedTexture ParticleTextureB{{"particles/spark", 64, 64}};
   static inline SharedTexture ParticleTextureC{{"particles/dust", 64, 64}};
+  // The embers that a shot throws off where it strikes.
+  static inline SharedTexture ImpactParticleTexture{{"particles/ember", 32, 32}};
 
   // Only where soft drops pile up to more than this alpha do they show, which makes them run
   // together like a liquid.

@@ -15,6 +15,21 @@ constexpr int SecondPictureTop = 124;  // px
 
 SplashScreen::SplashScreen() : CanvasScreen(GlitchDelay) {}
 
+// The shared manager keeps what it loads for the whole run, so the pictures have one of their own.
+void SplashScreen::LoadContent() {
+  CanvasScreen::LoadContent();
+  content_ = std::make_unique<ContentManager>(Director->Graphics(), Director->GetPlatform().Audio);
+  content_->RootDirectory = Director->Content().RootDirectory;
+  firstTexture_ = &content_->LoadTexture(AssetLoader::SplashFirstPicture.Name);
+  secondTexture_ = &content_->LoadTexture(AssetLoader::SplashSecondPicture.Name);
+}
+
+void SplashScreen::UnloadContent() {
+  firstTexture_ = secondTexture_ = nullptr;
+  content_.reset();
+  CanvasScreen::UnloadContent();
+}
+
 void SplashScreen::Update(const GameTime& time, bool otherScreenHasFocus,
                           bool coveredByOtherScreen) {
   CanvasScreen::Update(time, otherScreenHasFocus, coveredByOtherScreen);
@@ -30,8 +45,8 @@ void SplashScreen::Update(const GameTime& time, bool otherScreenHasFocus,
 void SplashScreen::Paint(ScreenCanvas& canvas, const GameTime&) {
   canvas.DrawAround(AssetLoader::BackdropLowerTexture);
   canvas.DrawAround(AssetLoader::BackdropUpperTexture);
-  canvas.DrawAround(AssetLoader::SplashFirstTexture);
-  canvas.DrawCentredAcross(AssetLoader::SplashSecondTexture, SecondPictureTop);
+  canvas.Draw(*firstTexture_, CentredOn(AssetLoader::SplashFirstPicture, ScreenCentre));
+  canvas.Draw(*secondTexture_, CentredAcross(AssetLoader::SplashSecondPicture, SecondPictureTop));
 }
 
 }  // namespace tarn

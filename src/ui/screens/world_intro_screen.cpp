@@ -52,6 +52,8 @@ void WorldIntroScreen::StartByTap() {
   if (std::exchange(GameData::ShowIntro, false)) GameData::SaveSettings();
 }
 
+// Back as well as the menu button: the play screen below has started its song already, and the
+// menus would play their own over it.
 void WorldIntroScreen::Leave(int page) {
   StopSong();
   LoadWorldTable(*this, page);

@@ -56,9 +56,9 @@ void AddDial(Bakery& bakery) {
   using Art = MenuAssets;
   bakery.Paint(Art::BackdropLowerTexture, PaintDial);
   bakery.Paint(Art::BackdropUpperTexture, PaintScale);
-  bakery.Paint(Art::SplashFirstTexture,
+  bakery.Paint(Art::SplashFirstPicture,
                [](Canvas& canvas) { Emblem(canvas, canvas.Centre(), 110); });
-  bakery.Paint(Art::SplashSecondTexture, [](Canvas& canvas) {
+  bakery.Paint(Art::SplashSecondPicture, [](Canvas& canvas) {
     Wordmark(canvas, {canvas.Centre().x, 76}, 74);
   });
   bakery.Paint(Art::LoadingTexture, PaintWaiting);

@@ -42,6 +42,16 @@ float DustOpacity(Vector2 place) {
   return Ramp(0.95f, 0.2f, glm::length(place)) * (0.45f + 0.7f * billow);
 }
 
+// A bead of molten metal with a ragged rim, hottest in the middle, and a little heat around it.
+float EmberOpacity(Vector2 place) {
+  const float distance = glm::length(place);
+  const float rim = 0.36f + 0.1f * (Noise(place * 3.0f + 7.0f, 5) - 0.5f);
+  const float bead =
+      Ramp(rim + 0.08f, rim - 0.04f, distance) * Lerp(0.7f, 1, Ramp(rim, 0, distance));
+  const float heat = 0.35f * std::pow(Ramp(1, 0.3f, distance), 2.0f);
+  return std::max(bead, heat);
+}
+
 // Only the opaque core passes the level's alpha test. The faint skirt lifts the gap between two
 // near drops over it, so that they run together like a liquid.
 float DropOpacity(Vector2 place) {
@@ -55,6 +65,7 @@ void AddParticles(Bakery& bakery) {
   bakery.Paint(WorldAssets::ParticleTextureA, Particle(GlowOpacity));
   bakery.Paint(WorldAssets::ParticleTextureB, Particle(SparkOpacity));
   bakery.Paint(WorldAssets::ParticleTextureC, Particle(DustOpacity));
+  bakery.Paint(WorldAssets::ImpactParticleTexture, Particle(EmberOpacity));
   bakery.Paint(WorldAssets::BloodTexture, Particle(DropOpacity));
 }
 
