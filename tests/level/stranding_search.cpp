@@ -43,35 +43,6 @@ Route Steps(std::initializer_list<std::pair<int, const char*>> steps) {
   return route;
 }
 
-// The first is the long wait, which tells whether the place itself kills.
-std::vector<Move> MovesOf(const SearchLimits& limits) {
-  std::vector<Move> moves{
-      {Steps({{SurvivalUpdates, "-"}})}, {Steps({{30, "-"}})}, {Steps({{6, "J"}})}};
-  const std::vector<int> runs =
-      limits.FewerMoves ? std::vector{6, 24} : std::vector{3, 6, 12, 24, 48};
-  const std::vector<int> runUps = limits.FewerMoves ? std::vector{0, 30} : std::vector{0, 12, 30};
-  const std::vector<int> steers =
-      limits.FewerMoves ? std::vector{0, 30} : std::vector{0, 12, 30, 54};
-  for (const char* side : {"L", "R"}) {
-    const std::string jump = std::string(side) + "J";
-    for (const int run : runs) moves.push_back({Steps({{run, side}})});
-    for (const int runUp : runUps) {
-      for (const int steer : steers) {
-        moves.push_back({Steps({{runUp, side}, {6, jump.c_str()}, {steer, side}})});
-      }
-    }
-    // Up first, then aside: on to a ledge overhead.
-    moves.push_back({Steps({{6, "J"}, {14, "-"}, {20, side}})});
-  }
-  return moves;
-}
-
-int UpdatesOf(const Route& route) {
-  int updates = 0;
-  for (const RouteStep& step : route) updates += step.Updates;
-  return updates;
-}
-
 Route Joined(Route first, const Route& second) {
   for (const RouteStep& step : second) {
     if (step.Updates == 0) continue;
@@ -85,6 +56,52 @@ Route Joined(Route first, const Route& second) {
     }
   }
   return first;
+}
+
+Route Jump(int runUp, const char* side, int steer) {
+  const std::string keys = std::string(side) + "J";
+  return Steps({{runUp, side}, {6, keys.c_str()}, {steer, side}});
+}
+
+// Up first, then aside: on to a ledge overhead.
+Route JumpAside(const char* side) { return Steps({{6, "J"}, {14, "-"}, {20, side}}); }
+
+// Tried from every place.
+std::vector<Move> FirstMoves(bool fewer) {
+  std::vector<Move> moves{{Steps({{30, "-"}})}, {Steps({{6, "J"}})}};
+  const auto runs = fewer ? std::vector{6, 24, 96} : std::vector{3, 6, 12, 24, 48, 96};
+  const auto runUps = fewer ? std::vector{0, 30} : std::vector{0, 12, 30};
+  const auto steers = fewer ? std::vector{0, 30} : std::vector{0, 12, 30, 54};
+  for (const char* side : {"L", "R"}) {
+    for (const int run : runs) moves.push_back({Steps({{run, side}})});
+    for (const int runUp : runUps) {
+      for (const int steer : steers) moves.push_back({Jump(runUp, side, steer)});
+    }
+    moves.push_back({JumpAside(side)});
+  }
+  return moves;
+}
+
+// Tried only from places that seem to strand the runner, as the way on may need the right moment.
+std::vector<Move> LaterMoves(bool fewer) {
+  std::vector<Move> moves;
+  for (const int delay : fewer ? std::vector{45, 150} : std::vector{20, 45, 90, 150, 240}) {
+    const Route wait = Steps({{delay, "-"}});
+    moves.push_back({wait});
+    moves.push_back({Joined(wait, Steps({{6, "J"}}))});
+    for (const char* side : {"L", "R"}) {
+      for (const int run : {12, 48, 96}) moves.push_back({Joined(wait, Steps({{run, side}}))});
+      for (const int runUp : {0, 30}) moves.push_back({Joined(wait, Jump(runUp, side, 30))});
+      moves.push_back({Joined(wait, JumpAside(side))});
+    }
+  }
+  return moves;
+}
+
+int UpdatesOf(const Route& route) {
+  int updates = 0;
+  for (const RouteStep& step : route) updates += step.Updates;
+  return updates;
 }
 
 // What a copy of the process sends back from one move. Plain bytes, through a pipe.
@@ -327,7 +344,7 @@ struct Node {
   Route Way;
   std::uint64_t TouchedOnWay = 0;
   std::vector<Edge> Edges;
-  bool IsExpanded = false;
+  int MovesTried = 0;  // the first of the search's moves, or all of them
 };
 
 using PlaceKey = std::tuple<int, int, std::uint32_t, bool>;
@@ -340,17 +357,26 @@ class Search {
   Search(Replay& game, const SearchLimits& limits)
       : game_(game),
         limits_(limits),
-        moves_(MovesOf(limits)),
-        layout_(LayoutOf(game.GetLevel().Entities)) {}
+        moves_(FirstMoves(limits.FewerMoves)),
+        firstMoveCount_(static_cast<int>(moves_.size())),
+        layout_(LayoutOf(game.GetLevel().Entities)) {
+    for (Move& move : LaterMoves(limits.FewerMoves)) moves_.push_back(std::move(move));
+  }
 
   SearchReport Run() {
-    report_.MoveCount = static_cast<int>(moves_.size());
+    report_.MoveCount = firstMoveCount_;
+    report_.LaterMoveCount = MoveCount() - firstMoveCount_;
     for (const Vector2 slab : layout_.Slabs) report_.SlabCells.push_back(CellAt(slab));
     for (const HitCircle& item : layout_.Collectibles) {
       report_.CollectibleCells.push_back(CellAt(item.Center));
     }
     Enter();
     Explore();
+    for (std::vector<int> unsure; !report_.ReachedLimit && !(unsure = Unsure()).empty();) {
+      report_.RetriedPlaceCount += static_cast<int>(unsure.size());
+      Expand(unsure, MoveCount());
+      Explore();
+    }
     Judge();
     report_.PlaceCount = static_cast<int>(nodes_.size());
     return report_;
@@ -377,53 +403,89 @@ class Search {
       report_.ReachedLimit = true;
       return -1;
     }
-    nodes_.push_back({place, std::move(way), touched, {}, false});
+    nodes_.push_back({place, std::move(way), touched, {}, 0});
     return found->second;
   }
 
   // Breadth first, so that each place is known by one of the shortest ways to it.
   void Explore() {
     for (std::size_t next = 0; next < nodes_.size();) {
+      std::vector<int> fresh;
+      for (; next < nodes_.size(); ++next) {
+        if (nodes_[next].MovesTried == 0) fresh.push_back(static_cast<int>(next));
+      }
+      Expand(fresh, firstMoveCount_);
+    }
+  }
+
+  // Tries the moves from each place that has not yet tried them, a few places at once.
+  void Expand(const std::vector<int>& places, int moveCount) {
+    for (std::size_t next = 0; next < places.size();) {
       std::vector<int> batch;
       std::vector<Copy> copies;
-      while (next < nodes_.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
-        const int node = static_cast<int>(next++);
+      while (next < places.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
+        const int node = places[next++];
         batch.push_back(node);
-        copies.emplace_back([this, node] { return Expand(node); });
+        copies.emplace_back([this, node, moveCount] { return Expand(node, moveCount); });
       }
       for (std::size_t i = 0; i < batch.size(); ++i) {
-        Record(batch[i], ValuesOf<MoveResult>(copies[i].Collect()));
+        Record(batch[i], moveCount, ValuesOf<MoveResult>(copies[i].Collect()));
       }
     }
   }
 
   // In a copy: plays the way to the place, then each move in a copy of that.
-  std::string Expand(int node) {
+  std::string Expand(int node, int moveCount) {
     Runner runner(game_, layout_);
     if (!runner.Play(nodes_[node].Way) || !(runner.Here() == nodes_[node].At)) {
       throw std::logic_error("a way to a place no longer leads there");
     }
     std::vector<MoveResult> results;
-    for (const Move& move : moves_) {
-      Copy copy([&] { return BytesOf(std::vector{runner.Run(move)}); });
+    for (int move = nodes_[node].MovesTried; move < moveCount; ++move) {
+      Copy copy([&] { return BytesOf(std::vector{runner.Run(moves_[move])}); });
       results.push_back(ValuesOf<MoveResult>(copy.Collect()).at(0));
     }
     return BytesOf(results);
   }
 
-  void Record(int node, const std::vector<MoveResult>& results) {
+  void Record(int node, int moveCount, const std::vector<MoveResult>& results) {
     report_.UpdateCount += UpdatesOf(nodes_[node].Way);
-    for (std::size_t move = 0; move < results.size(); ++move) {
-      const MoveResult& result = results[move];
+    const int first = nodes_[node].MovesTried;
+    if (static_cast<int>(results.size()) != moveCount - first) {
+      throw std::logic_error("a copy of the search lost moves");
+    }
+    for (int move = first; move < moveCount; ++move) {
+      const MoveResult& result = results[move - first];
       report_.UpdateCount += result.Updates;
-      Edge edge{static_cast<int>(move), result.IsAlive, -1, result.Touched, result.Updates};
+      Edge edge{move, result.IsAlive, -1, result.Touched, result.Updates};
       if (result.IsAlive) {
         edge.To = Add(result.At, Followed(nodes_[node].Way, edge),
                       nodes_[node].TouchedOnWay | result.Touched);
       }
       nodes_[node].Edges.push_back(edge);
     }
-    nodes_[node].IsExpanded = true;
+    nodes_[node].MovesTried = moveCount;
+  }
+
+  std::vector<Stranding> Candidates() {
+    std::vector<Stranding> candidates;
+    for (int item = 0; item < static_cast<int>(layout_.Collectibles.size()); ++item) {
+      FindStranded(item, candidates);
+    }
+    return candidates;
+  }
+
+  // The places that seem to strand the runner, and have not yet tried every move.
+  std::vector<int> Unsure() {
+    std::vector<int> places;
+    for (const Stranding& stranding : Candidates()) {
+      const int node = index_.at(KeyOf(stranding.At));
+      if (nodes_[node].MovesTried < MoveCount() &&
+          std::ranges::find(places, node) == places.end()) {
+        places.push_back(node);
+      }
+    }
+    return places;
   }
 
   // Every place from which the collectible cannot be reached, though it can be reached without
@@ -448,7 +510,7 @@ class Search {
     }
     const std::vector<bool> reaches = Reaching(bit);
     for (std::size_t node = 0; node < nodes_.size(); ++node) {
-      if (cameFrom[node] == -2 || reaches[node] || !nodes_[node].IsExpanded) continue;
+      if (cameFrom[node] == -2 || reaches[node] || nodes_[node].MovesTried == 0) continue;
       Stranding stranding{nodes_[node].At, nodes_[node].Way, true, item};
       if ((nodes_[node].TouchedOnWay & bit) != 0) {
         stranding.Way = WayBack(static_cast<int>(node), cameFrom, edgeFrom);
@@ -477,7 +539,7 @@ class Search {
       }
       for (std::size_t i = 0; i < batch.size(); ++i) {
         doomed[KeyOf(nodes_[batch[i]].At)] = copies[i].Collect() == "y";
-        report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + SurvivalUpdates * MoveCount();
+        report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + SurvivalUpdates * firstMoveCount_;
       }
     }
     return doomed;
@@ -487,7 +549,7 @@ class Search {
   bool IsDoomed(int node) {
     Runner runner(game_, layout_);
     runner.Play(nodes_[node].Way);
-    return std::ranges::none_of(moves_, [&](const Move& move) {
+    return std::none_of(moves_.begin(), moves_.begin() + firstMoveCount_, [&](const Move& move) {
       Copy copy([&] { return std::string(1, runner.Survives(move) ? 'y' : 'n'); });
       return copy.Collect() == "y";
     });
@@ -496,10 +558,7 @@ class Search {
   int MoveCount() const { return static_cast<int>(moves_.size()); }
 
   void Judge() {
-    std::vector<Stranding> candidates;
-    for (int item = 0; item < static_cast<int>(layout_.Collectibles.size()); ++item) {
-      FindStranded(item, candidates);
-    }
+    std::vector<Stranding> candidates = Candidates();
     const std::map<PlaceKey, bool> doomed = Doomed(candidates);
     report_.DoomedPlaceCount = static_cast<int>(
         std::ranges::count_if(doomed, [](const auto& entry) { return entry.second; }));
@@ -572,6 +631,7 @@ class Search {
   Replay& game_;
   SearchLimits limits_;
   std::vector<Move> moves_;
+  int firstMoveCount_;
   Layout layout_;
   std::vector<Node> nodes_;
   std::map<PlaceKey, int> index_;

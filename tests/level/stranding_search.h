@@ -35,7 +35,9 @@ struct Stranding {
 
 struct SearchReport {
   int PlaceCount = 0;
-  int MoveCount = 0;    // tried from each place
+  int MoveCount = 0;       // tried from each place
+  int LaterMoveCount = 0;  // tried after a wait, from the places that seemed to strand the runner
+  int RetriedPlaceCount = 0;
   int UpdateCount = 0;  // played in all, over every move and every way to a place
   bool ReachedLimit = false;
   std::vector<Point> SlabCells;  // reading order, the lighter slabs first
