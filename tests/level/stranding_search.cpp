@@ -235,12 +235,17 @@ class Runner {
   // As long as the runner lives, collectibles touched.
   std::optional<std::uint64_t> Play(const Route& route) {
     std::uint64_t touched = 0;
+    if (!Play(route, touched)) return std::nullopt;
+    return touched;
+  }
+
+  bool Play(const Route& route, std::uint64_t& touched) {
     for (const RouteStep& step : route) {
       for (int update = 0; update < step.Updates; ++update) {
-        if (!StepAndTouch(step.Keys, touched)) return std::nullopt;
+        if (!StepAndTouch(step.Keys, touched)) return false;
       }
     }
-    return touched;
+    return true;
   }
 
   MoveResult Run(const Move& move) {
@@ -354,9 +359,10 @@ PlaceKey KeyOf(const Place& place) {
 
 class Search {
  public:
-  Search(Replay& game, const SearchLimits& limits)
+  Search(Replay& game, const SearchLimits& limits, const Route& knownWay)
       : game_(game),
         limits_(limits),
+        knownWay_(knownWay),
         moves_(FirstMoves(limits.FewerMoves)),
         firstMoveCount_(static_cast<int>(moves_.size())),
         layout_(LayoutOf(game.GetLevel().Entities)) {
@@ -371,6 +377,7 @@ class Search {
       report_.CollectibleCells.push_back(CellAt(item.Center));
     }
     Enter();
+    FollowKnownWay();
     Explore();
     for (std::vector<int> unsure; !report_.ReachedLimit && !(unsure = Unsure()).empty();) {
       report_.RetriedPlaceCount += static_cast<int>(unsure.size());
@@ -393,6 +400,58 @@ class Search {
     report_.UpdateCount += result.Updates;
     if (!result.IsAlive) throw std::runtime_error("the runner is killed at the start");
     Add(result.At, Joined(entrance.Keys, {{result.Updates - EntranceUpdates, {}}}), result.Touched);
+  }
+
+  // A way through the level that a person has found, and what it touches from place to place. Its
+  // places join the search, as the moves alone may miss a way on that needs its timing.
+  void FollowKnownWay() {
+    if (knownWay_.empty()) return;
+    const KeySequence keys = KeysOf(knownWay_);
+    Copy copy([&] {
+      Runner runner(game_, layout_);
+      std::vector<MoveResult> samples;
+      std::uint64_t touched = 0;
+      std::vector<bool> stepStarts(keys.size() + 1, false);
+      for (int update = 0; const RouteStep& step : knownWay_)
+        stepStarts[update += step.Updates] = true;
+      bool wasOnGround = false;
+      for (std::size_t update = 0; update < keys.size(); ++update) {
+        if (!runner.Play({{1, keys[update]}}, touched)) break;
+        const bool isOnGround = game_.GetPlayer().IsOnGround;
+        const int played = static_cast<int>(update) + 1;
+        if (isOnGround && (!wasOnGround || stepStarts[played]) && played > EntranceUpdates) {
+          samples.push_back({runner.Here(), true, std::exchange(touched, 0), played});
+        }
+        wasOnGround = isOnGround;
+      }
+      return BytesOf(samples);
+    });
+    report_.UpdateCount += static_cast<int>(keys.size());
+    int from = 0;
+    int fromUpdate = UpdatesOf(nodes_[0].Way);
+    std::uint64_t touchedOnWay = nodes_[0].TouchedOnWay;
+    std::uint64_t touched = 0;
+    for (const MoveResult& sample : ValuesOf<MoveResult>(copy.Collect())) {
+      touched |= sample.Touched;
+      touchedOnWay |= sample.Touched;
+      if (sample.Updates <= fromUpdate) continue;
+      const int to = Add(sample.At, Prefix(keys, sample.Updates), touchedOnWay);
+      if (to == from) continue;
+      segments_.push_back(
+          Prefix(std::vector(keys.begin() + fromUpdate, keys.begin() + sample.Updates),
+                 sample.Updates - fromUpdate));
+      nodes_[from].Edges.push_back({MoveCount() + static_cast<int>(segments_.size()) - 1, true, to,
+                                    std::exchange(touched, 0), sample.Updates - fromUpdate});
+      if (to < 0) break;
+      from = to;
+      fromUpdate = sample.Updates;
+    }
+  }
+
+  static Route Prefix(const KeySequence& keys, int updates) {
+    Route route;
+    for (int update = 0; update < updates; ++update) route = Joined(route, {{1, keys[update]}});
+    return route;
   }
 
   int Add(const Place& place, Route way, std::uint64_t touched) {
@@ -604,7 +663,8 @@ class Search {
 
   // The keys of the move, then as long a rest as it took to settle.
   Route Followed(const Route& way, const Edge& edge) const {
-    const Route& keys = moves_[edge.Move].Keys;
+    const Route& keys =
+        edge.Move < MoveCount() ? moves_[edge.Move].Keys : segments_[edge.Move - MoveCount()];
     return Joined(Joined(way, keys), {{edge.Updates - UpdatesOf(keys), {}}});
   }
 
@@ -630,7 +690,9 @@ class Search {
 
   Replay& game_;
   SearchLimits limits_;
+  Route knownWay_;
   std::vector<Move> moves_;
+  std::vector<Route> segments_;  // of the known way, from place to place
   int firstMoveCount_;
   Layout layout_;
   std::vector<Node> nodes_;
@@ -701,8 +763,8 @@ std::string SearchReport::Describe(int levelIndex, int mostPlaces) const {
   return text.str();
 }
 
-SearchReport SearchForStrandings(Replay& game, const SearchLimits& limits) {
-  return Search(game, limits).Run();
+SearchReport SearchForStrandings(Replay& game, const SearchLimits& limits, const Route& knownWay) {
+  return Search(game, limits, knownWay).Run();
 }
 
 }  // namespace tarn

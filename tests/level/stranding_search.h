@@ -50,8 +50,10 @@ struct SearchReport {
 };
 
 // The game must have a level just loaded, not yet stepped. The search plays copies of this
-// process, which must have no other threads, and leaves the game itself as it was.
-SearchReport SearchForStrandings(Replay& game, const SearchLimits& limits = {});
+// process, which must have no other threads, and leaves the game itself as it was. A known way
+// through the level, if any, adds its places to those that the search finds.
+SearchReport SearchForStrandings(Replay& game, const SearchLimits& limits = {},
+                                 const Route& knownWay = {});
 
 // As route files are written, but on one line, the steps separated by "; ".
 std::string RouteText(const Route& route);

@@ -30,7 +30,7 @@ using StrandingTest = ShippedLevelFixture;
 
 TEST_P(StrandingTest, EveryPlaceOfRestLeavesAWayToEveryCollectibleLeft) {
   const auto start = std::chrono::steady_clock::now();
-  const SearchReport report = SearchForStrandings(*this, Limits());
+  const SearchReport report = SearchForStrandings(*this, Limits(), RouteOf(GetParam()));
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
   std::cout << "level " << LevelNumber(GetParam()) << ": " << Summary(report, time) << '\n';
 
