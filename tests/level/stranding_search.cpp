@@ -33,6 +33,9 @@ constexpr float RestingDrop = 3;    // px per update
 // A way of moving from one place of rest to the next.
 struct Move {
   Route Keys;
+  int Delay = 0;  // updates of waiting first, which the moves of one delay share
+
+  Route AllKeys() const;
 };
 
 Route Steps(std::initializer_list<std::pair<int, const char*>> steps) {
@@ -86,17 +89,18 @@ std::vector<Move> FirstMoves(bool fewer) {
 std::vector<Move> LaterMoves(bool fewer) {
   std::vector<Move> moves;
   for (const int delay : fewer ? std::vector{45, 150} : std::vector{20, 45, 90, 150, 240}) {
-    const Route wait = Steps({{delay, "-"}});
-    moves.push_back({wait});
-    moves.push_back({Joined(wait, Steps({{6, "J"}}))});
+    moves.push_back({{}, delay});
+    moves.push_back({Steps({{6, "J"}}), delay});
     for (const char* side : {"L", "R"}) {
-      for (const int run : {12, 48, 96}) moves.push_back({Joined(wait, Steps({{run, side}}))});
-      for (const int runUp : {0, 30}) moves.push_back({Joined(wait, Jump(runUp, side, 30))});
-      moves.push_back({Joined(wait, JumpAside(side))});
+      for (const int run : {12, 48, 96}) moves.push_back({Steps({{run, side}}), delay});
+      for (const int runUp : {0, 30}) moves.push_back({Jump(runUp, side, 30), delay});
+      moves.push_back({JumpAside(side), delay});
     }
   }
   return moves;
 }
+
+Route Move::AllKeys() const { return Joined(Steps({{Delay, "-"}}), Keys); }
 
 int UpdatesOf(const Route& route) {
   int updates = 0;
@@ -141,13 +145,18 @@ void RequireSingleThread() {
 // Runs work in a copy of this process, and hands back what it returns.
 class Copy {
  public:
+  // The search copies a copy of a copy at most, so more is a fault that would flood the machine.
+  static constexpr int MostGenerations = 4;
+
   explicit Copy(const std::function<std::string()>& work) {
     RequireSingleThread();
+    if (generation_ == MostGenerations) throw std::logic_error("the search copies too deeply");
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe for the search");
     id_ = fork();
     if (id_ < 0) throw std::runtime_error("the search cannot fork");
     if (id_ == 0) {
+      ++generation_;
       close(ends[0]);
       int code = 0;
       try {
@@ -202,6 +211,7 @@ class Copy {
     close(output);
   }
 
+  static inline int generation_ = 0;  // of this process
   pid_t id_ = -1;
   int input_ = -1;
 };
@@ -499,12 +509,40 @@ class Search {
     if (!runner.Play(nodes_[node].Way) || !(runner.Here() == nodes_[node].At)) {
       throw std::logic_error("a way to a place no longer leads there");
     }
+    return BytesOf(TryMoves(runner, nodes_[node].MovesTried, moveCount));
+  }
+
+  // In a copy, each move in a copy of that. Moves that wait first share one copy that waits.
+  std::vector<MoveResult> TryMoves(Runner& runner, int first, int end, bool hasWaited = false) {
     std::vector<MoveResult> results;
-    for (int move = nodes_[node].MovesTried; move < moveCount; ++move) {
-      Copy copy([&] { return BytesOf(std::vector{runner.Run(moves_[move])}); });
-      results.push_back(ValuesOf<MoveResult>(copy.Collect()).at(0));
+    for (int move = first; move < end;) {
+      const int delay = hasWaited ? 0 : moves_[move].Delay;
+      int last = move;
+      while (last < end && (hasWaited || moves_[last].Delay == delay)) ++last;
+      if (delay == 0) {
+        for (; move < last; ++move) {
+          Copy copy([&] { return BytesOf(std::vector{runner.Run(moves_[move])}); });
+          results.push_back(ValuesOf<MoveResult>(copy.Collect()).at(0));
+        }
+        continue;
+      }
+      Copy copy([&, move, last] {
+        std::uint64_t touched = 0;
+        const bool lives = runner.Play(Steps({{delay, "-"}}), touched);
+        std::vector<MoveResult> waited(last - move, MoveResult{.Updates = delay});
+        if (lives) waited = TryMoves(runner, move, last, true);
+        for (MoveResult& result : waited) {
+          result.Updates += lives ? delay : 0;
+          if (result.IsAlive) result.Touched |= touched;
+        }
+        return BytesOf(waited);
+      });
+      for (const MoveResult& result : ValuesOf<MoveResult>(copy.Collect())) {
+        results.push_back(result);
+      }
+      move = last;
     }
-    return BytesOf(results);
+    return results;
   }
 
   void Record(int node, int moveCount, const std::vector<MoveResult>& results) {
@@ -515,7 +553,10 @@ class Search {
     }
     for (int move = first; move < moveCount; ++move) {
       const MoveResult& result = results[move - first];
-      report_.UpdateCount += result.Updates;
+      // Moves that wait first share the wait.
+      const int delay = moves_[move].Delay;
+      const bool waitsAnew = move == first || moves_[move - 1].Delay != delay;
+      report_.UpdateCount += result.Updates - (waitsAnew ? 0 : std::min(delay, result.Updates));
       Edge edge{move, result.IsAlive, -1, result.Touched, result.Updates};
       if (result.IsAlive) {
         edge.To = Add(result.At, Followed(nodes_[node].Way, edge),
@@ -663,8 +704,8 @@ class Search {
 
   // The keys of the move, then as long a rest as it took to settle.
   Route Followed(const Route& way, const Edge& edge) const {
-    const Route& keys =
-        edge.Move < MoveCount() ? moves_[edge.Move].Keys : segments_[edge.Move - MoveCount()];
+    const Route keys =
+        edge.Move < MoveCount() ? moves_[edge.Move].AllKeys() : segments_[edge.Move - MoveCount()];
     return Joined(Joined(way, keys), {{edge.Updates - UpdatesOf(keys), {}}});
   }
 
