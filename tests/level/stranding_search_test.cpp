@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <iostream>
 
@@ -17,6 +19,9 @@ constexpr bool IsSlowBuild = false;
 
 SearchLimits Limits() { return {.FewerMoves = IsSlowBuild}; }
 
+// Small levels, which it searches even there.
+constexpr std::array SlowBuildLevels{0, 10, 16, 19, 37};
+
 std::string Summary(const SearchReport& report, std::chrono::duration<double> time) {
   return std::to_string(report.PlaceCount) + " places, " + std::to_string(report.MoveCount) +
          " moves each, " + std::to_string(report.RetriedPlaceCount) + " retried with " +
@@ -29,6 +34,9 @@ std::string Summary(const SearchReport& report, std::chrono::duration<double> ti
 using StrandingTest = ShippedLevelFixture;
 
 TEST_P(StrandingTest, EveryPlaceOfRestLeavesAWayToEveryCollectibleLeft) {
+  if (IsSlowBuild && std::ranges::find(SlowBuildLevels, GetParam()) == SlowBuildLevels.end()) {
+    GTEST_SKIP() << "searched in optimised builds only";
+  }
   const auto start = std::chrono::steady_clock::now();
   const SearchReport report = SearchForStrandings(*this, Limits(), RouteOf(GetParam()));
   const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
