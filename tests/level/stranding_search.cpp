@@ -360,6 +360,8 @@ struct Node {
   std::uint64_t TouchedOnWay = 0;
   std::vector<Edge> Edges;
   int MovesTried = 0;  // the first of the search's moves, or all of them
+  int Variant = 0;     // a later look at the same place
+  bool IsLookedAgain = false;
 };
 
 using PlaceKey = std::tuple<int, int, std::uint32_t, bool>;
@@ -389,9 +391,13 @@ class Search {
     Enter();
     FollowKnownWay();
     Explore();
-    for (std::vector<int> unsure; !report_.ReachedLimit && !(unsure = Unsure()).empty();) {
-      report_.RetriedPlaceCount += static_cast<int>(unsure.size());
-      Expand(unsure, MoveCount());
+    while (!report_.ReachedLimit) {
+      if (const std::vector<int> unsure = Unsure(); !unsure.empty()) {
+        report_.RetriedPlaceCount += static_cast<int>(unsure.size());
+        Expand(unsure, MoveCount());
+      } else if (!LookAgain()) {
+        break;
+      }
       Explore();
     }
     Judge();
@@ -472,7 +478,7 @@ class Search {
       report_.ReachedLimit = true;
       return -1;
     }
-    nodes_.push_back({place, std::move(way), touched, {}, 0});
+    nodes_.push_back({place, std::move(way), touched});
     return found->second;
   }
 
@@ -567,30 +573,67 @@ class Search {
     nodes_[node].MovesTried = moveCount;
   }
 
-  std::vector<Stranding> Candidates() {
-    std::vector<Stranding> candidates;
+  struct Candidate {
+    int Node;
+    Stranding Found;
+  };
+
+  std::vector<Candidate> Candidates() {
+    std::vector<Candidate> candidates;
     for (int item = 0; item < static_cast<int>(layout_.Collectibles.size()); ++item) {
       FindStranded(item, candidates);
     }
     return candidates;
   }
 
-  // The places that seem to strand the runner, and have not yet tried every move.
-  std::vector<int> Unsure() {
+  static std::vector<int> PlacesOf(const std::vector<Candidate>& candidates) {
     std::vector<int> places;
-    for (const Stranding& stranding : Candidates()) {
-      const int node = index_.at(KeyOf(stranding.At));
-      if (nodes_[node].MovesTried < MoveCount() &&
-          std::ranges::find(places, node) == places.end()) {
-        places.push_back(node);
-      }
+    for (const Candidate& candidate : candidates) {
+      if (std::ranges::find(places, candidate.Node) == places.end())
+        places.push_back(candidate.Node);
     }
     return places;
   }
 
+  // The places that seem to strand the runner, and have not yet tried every move.
+  std::vector<int> Unsure() {
+    std::vector<int> places = PlacesOf(Candidates());
+    std::erase_if(places, [&](int node) { return nodes_[node].MovesTried == MoveCount(); });
+    return places;
+  }
+
+  // A place where waiting kills, but a small move that keeps the runner there saves it for a
+  // while, is seen again after that move, as the way on may open by then.
+  bool LookAgain() {
+    bool added = false;
+    for (const int node : PlacesOf(Candidates())) {
+      if (nodes_[node].IsLookedAgain || nodes_[node].Variant == MostVariants) continue;
+      nodes_[node].IsLookedAgain = true;
+      if (nodes_[node].Edges.at(0).IsAlive) continue;
+      for (std::size_t edge = 0; edge < nodes_[node].Edges.size(); ++edge) {
+        const Edge& loop = nodes_[node].Edges[edge];
+        if (!loop.IsAlive || loop.To != node) continue;
+        if (static_cast<int>(nodes_.size()) >= limits_.MostPlaces) {
+          report_.ReachedLimit = true;
+          return added;
+        }
+        Node later{nodes_[node].At, Followed(nodes_[node].Way, loop),
+                   nodes_[node].TouchedOnWay | loop.Touched};
+        later.Variant = nodes_[node].Variant + 1;
+        nodes_[node].Edges[edge].To = static_cast<int>(nodes_.size());
+        nodes_.push_back(std::move(later));
+        ++report_.LaterLookCount;
+        added = true;
+      }
+    }
+    return added;
+  }
+
+  static constexpr int MostVariants = 2;
+
   // Every place from which the collectible cannot be reached, though it can be reached without
   // touching it, with the way there.
-  void FindStranded(int item, std::vector<Stranding>& found) {
+  void FindStranded(int item, std::vector<Candidate>& found) {
     const std::uint64_t bit = std::uint64_t{1} << item;
     if ((nodes_[0].TouchedOnWay & bit) != 0) return;
     std::vector<int> cameFrom(nodes_.size(), -2);
@@ -616,19 +659,14 @@ class Search {
         stranding.Way = WayBack(static_cast<int>(node), cameFrom, edgeFrom);
         stranding.WayIsExact = false;
       }
-      found.push_back(std::move(stranding));
+      found.push_back({static_cast<int>(node), std::move(stranding)});
     }
   }
 
   // A place is excused, as a pit of spikes is, when every move and then waiting kills there
   // within a few seconds.
-  std::map<PlaceKey, bool> Doomed(const std::vector<Stranding>& strandings) {
-    std::vector<int> places;
-    for (const Stranding& stranding : strandings) {
-      const int node = index_.at(KeyOf(stranding.At));
-      if (std::ranges::find(places, node) == places.end()) places.push_back(node);
-    }
-    std::map<PlaceKey, bool> doomed;
+  std::vector<bool> Doomed(const std::vector<int>& places) {
+    std::vector<bool> doomed(nodes_.size(), false);
     for (std::size_t next = 0; next < places.size();) {
       std::vector<int> batch;
       std::vector<Copy> copies;
@@ -638,11 +676,26 @@ class Search {
         copies.emplace_back([this, node] { return std::string(1, IsDoomed(node) ? 'y' : 'n'); });
       }
       for (std::size_t i = 0; i < batch.size(); ++i) {
-        doomed[KeyOf(nodes_[batch[i]].At)] = copies[i].Collect() == "y";
+        doomed[batch[i]] = copies[i].Collect() == "y";
         report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + SurvivalUpdates * firstMoveCount_;
       }
     }
     return doomed;
+  }
+
+  // So is a place from which every move that the runner survives leads to a doomed place.
+  void SpreadDoom(const std::vector<int>& places, std::vector<bool>& doomed) const {
+    const auto leadsToDoom = [&](const Edge& edge) {
+      return !edge.IsAlive || (edge.To >= 0 && doomed[edge.To]);
+    };
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (const int node : places) {
+        if (!doomed[node] && std::ranges::all_of(nodes_[node].Edges, leadsToDoom)) {
+          doomed[node] = changed = true;
+        }
+      }
+    }
   }
 
   // In a copy.
@@ -658,13 +711,15 @@ class Search {
   int MoveCount() const { return static_cast<int>(moves_.size()); }
 
   void Judge() {
-    std::vector<Stranding> candidates = Candidates();
-    const std::map<PlaceKey, bool> doomed = Doomed(candidates);
-    report_.DoomedPlaceCount = static_cast<int>(
-        std::ranges::count_if(doomed, [](const auto& entry) { return entry.second; }));
+    std::vector<Candidate> candidates = Candidates();
+    const std::vector<int> places = PlacesOf(candidates);
+    std::vector<bool> doomed = Doomed(places);
+    SpreadDoom(places, doomed);
+    report_.DoomedPlaceCount = static_cast<int>(std::ranges::count(doomed, true));
     int verified = 0;
-    for (Stranding& stranding : candidates) {
-      if (doomed.at(KeyOf(stranding.At))) continue;
+    for (Candidate& candidate : candidates) {
+      if (doomed[candidate.Node]) continue;
+      Stranding& stranding = candidate.Found;
       if (!stranding.WayIsExact && verified++ < MostVerifiedWays) {
         stranding.WayIsExact = LeadsThere(stranding, std::uint64_t{1} << stranding.Collectible);
       }

@@ -25,8 +25,9 @@ constexpr std::array SlowBuildLevels{0, 10, 16, 19, 37};
 std::string Summary(const SearchReport& report, std::chrono::duration<double> time) {
   return std::to_string(report.PlaceCount) + " places, " + std::to_string(report.MoveCount) +
          " moves each, " + std::to_string(report.RetriedPlaceCount) + " retried with " +
-         std::to_string(report.LaterMoveCount) + " more, " + std::to_string(report.UpdateCount) +
-         " updates, " + std::to_string(report.DoomedPlaceCount) + " doomed, " +
+         std::to_string(report.LaterMoveCount) + " more, " + std::to_string(report.LaterLookCount) +
+         " seen again, " + std::to_string(report.UpdateCount) + " updates, " +
+         std::to_string(report.DoomedPlaceCount) + " doomed, " +
          std::to_string(report.Strandings.size()) + " strandings, in " +
          std::to_string(time.count()) + " s";
 }
