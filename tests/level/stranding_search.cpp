@@ -814,12 +814,17 @@ std::string RouteText(const Route& route) {
 }
 
 // Grouped by the slabs that have given way, as one fault may strand the runner in many places.
-std::string SearchReport::Describe(int levelIndex, int mostPlaces) const {
+std::string SearchReport::Describe(int levelIndex, int mostGroups, int mostPlaces) const {
   std::map<std::uint32_t, std::vector<const Stranding*>> bySlabs;
   for (const Stranding& stranding : Strandings) bySlabs[stranding.At.Slabs].push_back(&stranding);
 
   std::ostringstream text;
+  int groups = 0;
   for (const auto& [slabs, strandings] : bySlabs) {
+    if (groups++ == mostGroups) {
+      text << "... and " << bySlabs.size() - mostGroups << " more sets of slabs given way\n";
+      break;
+    }
     std::string given;
     for (std::size_t slab = 0; slab < SlabCells.size(); ++slab) {
       if ((slabs >> slab & 1) != 0) given += " " + CellText(SlabCells[slab]);

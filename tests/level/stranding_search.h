@@ -21,7 +21,7 @@ struct Place {
 
 struct SearchLimits {
   int MostPlaces = 3000;  // beyond them the search stops, and says so
-  int ProcessesAtOnce = 2;
+  int ProcessesAtOnce = 3;
   bool FewerMoves = false;  // a coarser set of moves, for slow builds
 };
 
@@ -47,7 +47,7 @@ struct SearchReport {
   int DoomedPlaceCount = 0;  // excused: wherever the runner goes from them, it is soon killed
 
   // A few lines for each set of slabs given way that strands the runner somewhere.
-  std::string Describe(int levelIndex, int mostPlaces = 30) const;
+  std::string Describe(int levelIndex, int mostGroups = 12, int mostPlaces = 30) const;
 };
 
 // The game must have a level just loaded, not yet stepped. The search plays copies of this
