@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -815,7 +816,11 @@ std::string RouteText(const Route& route) {
 
 // Grouped by the slabs that have given way, as one fault may strand the runner in many places.
 std::string SearchReport::Describe(int levelIndex, int mostGroups, int mostPlaces) const {
-  std::map<std::uint32_t, std::vector<const Stranding*>> bySlabs;
+  // The fewest slabs first, as those strand the runner soonest.
+  const auto fewerFirst = [](std::uint32_t one, std::uint32_t other) {
+    return std::pair(std::popcount(one), one) < std::pair(std::popcount(other), other);
+  };
+  std::map<std::uint32_t, std::vector<const Stranding*>, decltype(fewerFirst)> bySlabs(fewerFirst);
   for (const Stranding& stranding : Strandings) bySlabs[stranding.At.Slabs].push_back(&stranding);
 
   std::ostringstream text;
