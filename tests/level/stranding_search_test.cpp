@@ -100,5 +100,43 @@ TEST_F(StrandingSearchTest, PassesTheSameLevelWithAWayBack) {
   EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
 }
 
+// A pit too deep to climb out of, beside the start and the collectible. Arc traps on its floor
+// all strike at once.
+LevelRows Pit(const std::string& bottom) {
+  return {
+      "####################",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#o..S...#..........#",      //
+      "#########..........#",      //
+      "#########..........#",      //
+      "#########..........#",      //
+      "#########..........#",      //
+      "#########" + bottom + "#",  //
+      "####################",      //
+  };
+}
+
+TEST_F(StrandingSearchTest, FindsTheRunnerThatLivesOnInAPit) {
+  Load(Pit(".........."));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  ASSERT_FALSE(report.Strandings.empty());
+  EXPECT_GE(report.Strandings.front().At.Cell.X, 9);
+  EXPECT_EQ(report.Strandings.front().At.Cell.Y, 14);
+}
+
+TEST_F(StrandingSearchTest, ExcusesAPitWhoseFloorKillsWithinSeconds) {
+  Load(Pit("tttttttttt"));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+  EXPECT_GT(report.DoomedPlaceCount, 0);
+}
+
 }  // namespace
 }  // namespace tarn
