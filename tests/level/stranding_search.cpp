@@ -1,0 +1,878 @@
+#include "level/stranding_search.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <tuple>
+
+#include "shell/worlds.h"
+#include "stage/cells.h"
+
+namespace tarn {
+namespace {
+
+constexpr int EntranceUpdates = 141;
+constexpr int SurvivalUpdates = 180;  // waiting this long alive shows that a place is no trap
+
+// After the keys of a move, the runner has this long to come to rest: on the ground, hardly
+// running, and no faster down than a sinking slab takes it (one that drops takes it too fast).
+constexpr int MostSettlingUpdates = 240;
+constexpr float RestingSpeed = 30;  // px/s
+constexpr float RestingDrop = 3;    // px per update
+
+// A way of moving from one place of rest to the next.
+struct Move {
+  Route Keys;
+  int Delay = 0;  // updates of waiting first, which the moves of one delay share
+
+  Route AllKeys() const;
+};
+
+Route Steps(std::initializer_list<std::pair<int, const char*>> steps) {
+  Route route;
+  for (const auto& [updates, keys] : steps) {
+    if (updates > 0) route.push_back({updates, RouteKeys::Parse(keys).value()});
+  }
+  return route;
+}
+
+Route Joined(Route first, const Route& second) {
+  for (const RouteStep& step : second) {
+    if (step.Updates == 0) continue;
+    const bool same = !first.empty() && first.back().Keys.Left == step.Keys.Left &&
+                      first.back().Keys.Right == step.Keys.Right &&
+                      first.back().Keys.Jump == step.Keys.Jump;
+    if (same) {
+      first.back().Updates += step.Updates;
+    } else {
+      first.push_back(step);
+    }
+  }
+  return first;
+}
+
+Route Jump(int runUp, const char* side, int steer) {
+  const std::string keys = std::string(side) + "J";
+  return Steps({{runUp, side}, {6, keys.c_str()}, {steer, side}});
+}
+
+// Up first, then aside: on to a ledge overhead.
+Route JumpAside(const char* side) { return Steps({{6, "J"}, {14, "-"}, {20, side}}); }
+
+// Tried from every place.
+std::vector<Move> FirstMoves(bool fewer) {
+  std::vector<Move> moves{{Steps({{30, "-"}})}, {Steps({{6, "J"}})}};
+  const auto runs = fewer ? std::vector{6, 24, 96} : std::vector{3, 6, 12, 24, 48, 96};
+  const auto runUps = fewer ? std::vector{0, 30} : std::vector{0, 12, 30};
+  const auto steers = fewer ? std::vector{0, 30} : std::vector{0, 12, 30, 54};
+  for (const char* side : {"L", "R"}) {
+    for (const int run : runs) moves.push_back({Steps({{run, side}})});
+    for (const int runUp : runUps) {
+      for (const int steer : steers) moves.push_back({Jump(runUp, side, steer)});
+    }
+    moves.push_back({JumpAside(side)});
+  }
+  return moves;
+}
+
+// Tried only from places that seem to strand the runner, as the way on may need the right moment.
+std::vector<Move> LaterMoves(bool fewer) {
+  std::vector<Move> moves;
+  for (const int delay : fewer ? std::vector{45, 150} : std::vector{20, 45, 90, 150, 240}) {
+    moves.push_back({{}, delay});
+    moves.push_back({Steps({{6, "J"}}), delay});
+    for (const char* side : {"L", "R"}) {
+      for (const int run : {12, 48, 96}) moves.push_back({Steps({{run, side}}), delay});
+      for (const int runUp : {0, 30}) moves.push_back({Jump(runUp, side, 30), delay});
+      moves.push_back({JumpAside(side), delay});
+    }
+  }
+  return moves;
+}
+
+Route Move::AllKeys() const { return Joined(Steps({{Delay, "-"}}), Keys); }
+
+int UpdatesOf(const Route& route) {
+  int updates = 0;
+  for (const RouteStep& step : route) updates += step.Updates;
+  return updates;
+}
+
+// What a copy of the process sends back from one move. Plain bytes, through a pipe.
+struct MoveResult {
+  Place At;
+  bool IsAlive = false;
+  std::uint64_t Touched = 0;  // a bit for each collectible touched on the way, if it lived
+  int Updates = 0;
+};
+
+template <typename Value>
+std::string BytesOf(const std::vector<Value>& values) {
+  std::string bytes(values.size() * sizeof(Value), '\0');
+  if (!values.empty()) std::memcpy(bytes.data(), values.data(), bytes.size());
+  return bytes;
+}
+
+template <typename Value>
+std::vector<Value> ValuesOf(const std::string& bytes) {
+  if (bytes.size() % sizeof(Value) != 0) throw std::runtime_error("torn message from a copy");
+  std::vector<Value> values(bytes.size() / sizeof(Value));
+  if (!values.empty()) std::memcpy(values.data(), bytes.data(), bytes.size());
+  return values;
+}
+
+// A fork is a perfect snapshot of the game, which can then play on without disturbing it.
+void RequireSingleThread() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Threads:", 0) == 0 && std::stoi(line.substr(8)) != 1) {
+      throw std::logic_error("the search forks, but the process has other threads: " + line);
+    }
+  }
+}
+
+// Runs work in a copy of this process, and hands back what it returns.
+class Copy {
+ public:
+  // The search copies a copy of a copy at most, so more is a fault that would flood the machine.
+  static constexpr int MostGenerations = 4;
+
+  explicit Copy(const std::function<std::string()>& work) {
+    RequireSingleThread();
+    if (generation_ == MostGenerations) throw std::logic_error("the search copies too deeply");
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe for the search");
+    id_ = fork();
+    if (id_ < 0) throw std::runtime_error("the search cannot fork");
+    if (id_ == 0) {
+      ++generation_;
+      close(ends[0]);
+      int code = 0;
+      try {
+        WriteAll(ends[1], work());
+      } catch (const std::exception& error) {
+        std::cerr << "a copy of the search failed: " << error.what() << '\n';
+        code = 3;
+      }
+      _exit(code);
+    }
+    close(ends[1]);
+    input_ = ends[0];
+  }
+
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+  Copy(Copy&& other) noexcept
+      : id_(std::exchange(other.id_, -1)), input_(std::exchange(other.input_, -1)) {}
+
+  ~Copy() {
+    if (id_ <= 0) return;
+    close(input_);
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+
+  std::string Collect() {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t count; (count = read(input_, buffer, sizeof buffer)) != 0;) {
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) throw std::runtime_error("lost a copy of the search");
+      bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(input_);
+    int status = 0;
+    waitpid(std::exchange(id_, -1), &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error("a copy of the search ended with status " + std::to_string(status));
+    }
+    return bytes;
+  }
+
+ private:
+  static void WriteAll(int output, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t count = write(output, bytes.data() + done, bytes.size() - done);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) throw std::runtime_error("cannot answer the search");
+      done += static_cast<std::size_t>(count);
+    }
+    close(output);
+  }
+
+  static inline int generation_ = 0;  // of this process
+  pid_t id_ = -1;
+  int input_ = -1;
+};
+
+// What the search knows of the level before it is played.
+struct Layout {
+  std::vector<Vector2> Slabs;  // where each starts: the lighter ones, then the plain ones
+  std::vector<HitCircle> Collectibles;
+};
+
+Layout LayoutOf(LevelEntities& entities) {
+  Layout layout;
+  for (const auto& slab : entities.PhysicsFallingPlatforms) layout.Slabs.push_back(slab.Position);
+  for (const auto& slab : entities.FallingPlatforms) layout.Slabs.push_back(slab.Position);
+  for (const Collectible& item : entities.Collectibles) {
+    layout.Collectibles.push_back(item.GetHitCircle());
+  }
+  if (layout.Slabs.size() > 32) throw std::logic_error("too many slabs for the search");
+  if (layout.Collectibles.size() > 64) throw std::logic_error("too many collectibles");
+  return layout;
+}
+
+// Plays in a copy of the process. Collectibles are touched, not taken, so that the level never
+// ends and every way through it counts them alike; they change nothing else.
+class Runner {
+ public:
+  Runner(Replay& game, const Layout& layout) : game_(game), layout_(layout) {
+    game_.GetLevel().Entities.Collectibles.clear();
+  }
+
+  // As long as the runner lives, collectibles touched.
+  std::optional<std::uint64_t> Play(const Route& route) {
+    std::uint64_t touched = 0;
+    if (!Play(route, touched)) return std::nullopt;
+    return touched;
+  }
+
+  bool Play(const Route& route, std::uint64_t& touched) {
+    for (const RouteStep& step : route) {
+      for (int update = 0; update < step.Updates; ++update) {
+        if (!StepAndTouch(step.Keys, touched)) return false;
+      }
+    }
+    return true;
+  }
+
+  MoveResult Run(const Move& move) {
+    MoveResult result;
+    const int start = updates_;
+    const auto finish = [&](bool isAlive) {
+      result.IsAlive = isAlive;
+      result.Updates = updates_ - start;
+      if (isAlive) result.At = Here();
+      return result;
+    };
+    const std::optional<std::uint64_t> touched = Play(move.Keys);
+    if (!touched) return finish(false);
+    result.Touched = *touched;
+    for (int update = 0; update < MostSettlingUpdates && !IsResting(); ++update) {
+      if (!StepAndTouch({}, result.Touched)) return finish(false);
+    }
+    return finish(true);
+  }
+
+  // Makes the move, then waits: alive at the end of it all.
+  bool Survives(const Move& move) {
+    const int start = updates_;
+    std::uint64_t touched = 0;
+    if (!Play(move.Keys)) return false;
+    while (updates_ - start < SurvivalUpdates) {
+      if (!StepAndTouch({}, touched)) return false;
+    }
+    return true;
+  }
+
+  Place Here() {
+    const Player& player = game_.GetPlayer();
+    return {CellAt(player.Position - Vector2(0, 1)), FallenSlabs(), player.IsOnGround};
+  }
+
+  int Updates() const { return updates_; }
+
+ private:
+  bool StepAndTouch(RouteKeys keys, std::uint64_t& touched) {
+    const Player& player = game_.GetPlayer();
+    lastY_ = player.Position.y;
+    game_.Step(keys);
+    ++updates_;
+    if (player.IsKilled()) return false;
+    const Rectangle box = player.BoundingRectangle();
+    for (std::size_t item = 0; item < layout_.Collectibles.size(); ++item) {
+      if (layout_.Collectibles[item].Intersects(box)) touched |= std::uint64_t{1} << item;
+    }
+    return true;
+  }
+
+  bool IsResting() {
+    const Player& player = game_.GetPlayer();
+    return player.IsOnGround && std::abs(player.Velocity.x) < RestingSpeed &&
+           std::abs(player.Position.y - lastY_) <= RestingDrop;
+  }
+
+  // Slabs leave their lists in order once they are below the level, and never move sideways.
+  std::uint32_t FallenSlabs() {
+    LevelEntities& entities = game_.GetLevel().Entities;
+    std::vector<std::pair<Vector2, bool>> present;
+    for (const auto& slab : entities.PhysicsFallingPlatforms) {
+      present.emplace_back(slab.Position, slab.IsFalling());
+    }
+    for (const auto& slab : entities.FallingPlatforms) {
+      present.emplace_back(slab.Position, slab.IsFalling());
+    }
+    std::uint32_t fallen = 0;
+    std::size_t next = 0;
+    for (std::size_t slab = 0; slab < layout_.Slabs.size(); ++slab) {
+      const Vector2 start = layout_.Slabs[slab];
+      const bool isThere = next < present.size() && present[next].first.x == start.x &&
+                           present[next].first.y >= start.y;
+      if (isThere && !present[next].second) {
+        ++next;
+        continue;
+      }
+      if (isThere) ++next;
+      fallen |= std::uint32_t{1} << slab;
+    }
+    return fallen;
+  }
+
+  Replay& game_;
+  const Layout& layout_;
+  int updates_ = 0;
+  float lastY_ = 0;
+};
+
+struct Edge {
+  int Move = 0;
+  bool IsAlive = false;
+  int To = -1;  // -1 when the place it leads to was beyond the limit
+  std::uint64_t Touched = 0;
+  int Updates = 0;
+};
+
+struct Node {
+  Place At;
+  Route Way;
+  std::uint64_t TouchedOnWay = 0;
+  std::vector<Edge> Edges;
+  int MovesTried = 0;  // the first of the search's moves, or all of them
+  int Variant = 0;     // a later look at the same place
+  bool IsLookedAgain = false;
+};
+
+using PlaceKey = std::tuple<int, int, std::uint32_t, bool>;
+PlaceKey KeyOf(const Place& place) {
+  return {place.Cell.X, place.Cell.Y, place.Slabs, place.IsOnGround};
+}
+
+class Search {
+ public:
+  Search(Replay& game, const SearchLimits& limits, const Route& knownWay)
+      : game_(game),
+        limits_(limits),
+        knownWay_(knownWay),
+        moves_(FirstMoves(limits.FewerMoves)),
+        firstMoveCount_(static_cast<int>(moves_.size())),
+        layout_(LayoutOf(game.GetLevel().Entities)) {
+    for (Move& move : LaterMoves(limits.FewerMoves)) moves_.push_back(std::move(move));
+  }
+
+  SearchReport Run() {
+    report_.MoveCount = firstMoveCount_;
+    report_.LaterMoveCount = MoveCount() - firstMoveCount_;
+    for (const Vector2 slab : layout_.Slabs) report_.SlabCells.push_back(CellAt(slab));
+    for (const HitCircle& item : layout_.Collectibles) {
+      report_.CollectibleCells.push_back(CellAt(item.Center));
+    }
+    Enter();
+    FollowKnownWay();
+    Explore();
+    while (!report_.ReachedLimit) {
+      if (const std::vector<int> unsure = Unsure(); !unsure.empty()) {
+        report_.RetriedPlaceCount += static_cast<int>(unsure.size());
+        Expand(unsure, MoveCount());
+      } else if (!LookAgain()) {
+        break;
+      }
+      Explore();
+    }
+    Judge();
+    report_.PlaceCount = static_cast<int>(nodes_.size());
+    return report_;
+  }
+
+ private:
+  void Enter() {
+    const Move entrance{Steps({{EntranceUpdates, "-"}})};
+    Copy copy([&] {
+      Runner runner(game_, layout_);
+      return BytesOf(std::vector{runner.Run(entrance)});
+    });
+    const MoveResult result = ValuesOf<MoveResult>(copy.Collect()).at(0);
+    report_.UpdateCount += result.Updates;
+    if (!result.IsAlive) throw std::runtime_error("the runner is killed at the start");
+    Add(result.At, Joined(entrance.Keys, {{result.Updates - EntranceUpdates, {}}}), result.Touched);
+  }
+
+  // A way through the level that a person has found, and what it touches from place to place. Its
+  // places join the search, as the moves alone may miss a way on that needs its timing.
+  void FollowKnownWay() {
+    if (knownWay_.empty()) return;
+    const KeySequence keys = KeysOf(knownWay_);
+    Copy copy([&] {
+      Runner runner(game_, layout_);
+      std::vector<MoveResult> samples;
+      std::uint64_t touched = 0;
+      std::vector<bool> stepStarts(keys.size() + 1, false);
+      for (int update = 0; const RouteStep& step : knownWay_)
+        stepStarts[update += step.Updates] = true;
+      bool wasOnGround = false;
+      for (std::size_t update = 0; update < keys.size(); ++update) {
+        if (!runner.Play({{1, keys[update]}}, touched)) break;
+        const bool isOnGround = game_.GetPlayer().IsOnGround;
+        const int played = static_cast<int>(update) + 1;
+        if (isOnGround && (!wasOnGround || stepStarts[played]) && played > EntranceUpdates) {
+          samples.push_back({runner.Here(), true, std::exchange(touched, 0), played});
+        }
+        wasOnGround = isOnGround;
+      }
+      return BytesOf(samples);
+    });
+    report_.UpdateCount += static_cast<int>(keys.size());
+    int from = 0;
+    int fromUpdate = UpdatesOf(nodes_[0].Way);
+    std::uint64_t touchedOnWay = nodes_[0].TouchedOnWay;
+    std::uint64_t touched = 0;
+    for (const MoveResult& sample : ValuesOf<MoveResult>(copy.Collect())) {
+      touched |= sample.Touched;
+      touchedOnWay |= sample.Touched;
+      if (sample.Updates <= fromUpdate) continue;
+      const int to = Add(sample.At, Prefix(keys, sample.Updates), touchedOnWay);
+      if (to == from) continue;
+      segments_.push_back(
+          Prefix(std::vector(keys.begin() + fromUpdate, keys.begin() + sample.Updates),
+                 sample.Updates - fromUpdate));
+      nodes_[from].Edges.push_back({MoveCount() + static_cast<int>(segments_.size()) - 1, true, to,
+                                    std::exchange(touched, 0), sample.Updates - fromUpdate});
+      if (to < 0) break;
+      from = to;
+      fromUpdate = sample.Updates;
+    }
+  }
+
+  static Route Prefix(const KeySequence& keys, int updates) {
+    Route route;
+    for (int update = 0; update < updates; ++update) route = Joined(route, {{1, keys[update]}});
+    return route;
+  }
+
+  int Add(const Place& place, Route way, std::uint64_t touched) {
+    const auto [found, isNew] = index_.try_emplace(KeyOf(place), static_cast<int>(nodes_.size()));
+    if (!isNew) return found->second;
+    if (static_cast<int>(nodes_.size()) >= limits_.MostPlaces) {
+      index_.erase(found);
+      report_.ReachedLimit = true;
+      return -1;
+    }
+    nodes_.push_back({place, std::move(way), touched});
+    return found->second;
+  }
+
+  // Breadth first, so that each place is known by one of the shortest ways to it.
+  void Explore() {
+    for (std::size_t next = 0; next < nodes_.size();) {
+      std::vector<int> fresh;
+      for (; next < nodes_.size(); ++next) {
+        if (nodes_[next].MovesTried == 0) fresh.push_back(static_cast<int>(next));
+      }
+      Expand(fresh, firstMoveCount_);
+    }
+  }
+
+  // Tries the moves from each place that has not yet tried them, a few places at once.
+  void Expand(const std::vector<int>& places, int moveCount) {
+    for (std::size_t next = 0; next < places.size();) {
+      std::vector<int> batch;
+      std::vector<Copy> copies;
+      while (next < places.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
+        const int node = places[next++];
+        batch.push_back(node);
+        copies.emplace_back([this, node, moveCount] { return Expand(node, moveCount); });
+      }
+      for (std::size_t i = 0; i < batch.size(); ++i) {
+        Record(batch[i], moveCount, ValuesOf<MoveResult>(copies[i].Collect()));
+      }
+    }
+  }
+
+  // In a copy: plays the way to the place, then each move in a copy of that.
+  std::string Expand(int node, int moveCount) {
+    Runner runner(game_, layout_);
+    if (!runner.Play(nodes_[node].Way) || !(runner.Here() == nodes_[node].At)) {
+      throw std::logic_error("a way to a place no longer leads there");
+    }
+    return BytesOf(TryMoves(runner, nodes_[node].MovesTried, moveCount));
+  }
+
+  // In a copy, each move in a copy of that. Moves that wait first share one copy that waits.
+  std::vector<MoveResult> TryMoves(Runner& runner, int first, int end, bool hasWaited = false) {
+    std::vector<MoveResult> results;
+    for (int move = first; move < end;) {
+      const int delay = hasWaited ? 0 : moves_[move].Delay;
+      int last = move;
+      while (last < end && (hasWaited || moves_[last].Delay == delay)) ++last;
+      if (delay == 0) {
+        for (; move < last; ++move) {
+          Copy copy([&] { return BytesOf(std::vector{runner.Run(moves_[move])}); });
+          results.push_back(ValuesOf<MoveResult>(copy.Collect()).at(0));
+        }
+        continue;
+      }
+      Copy copy([&, move, last] {
+        std::uint64_t touched = 0;
+        const bool lives = runner.Play(Steps({{delay, "-"}}), touched);
+        std::vector<MoveResult> waited(last - move, MoveResult{.Updates = delay});
+        if (lives) waited = TryMoves(runner, move, last, true);
+        for (MoveResult& result : waited) {
+          result.Updates += lives ? delay : 0;
+          if (result.IsAlive) result.Touched |= touched;
+        }
+        return BytesOf(waited);
+      });
+      for (const MoveResult& result : ValuesOf<MoveResult>(copy.Collect())) {
+        results.push_back(result);
+      }
+      move = last;
+    }
+    return results;
+  }
+
+  void Record(int node, int moveCount, const std::vector<MoveResult>& results) {
+    report_.UpdateCount += UpdatesOf(nodes_[node].Way);
+    const int first = nodes_[node].MovesTried;
+    if (static_cast<int>(results.size()) != moveCount - first) {
+      throw std::logic_error("a copy of the search lost moves");
+    }
+    for (int move = first; move < moveCount; ++move) {
+      const MoveResult& result = results[move - first];
+      // Moves that wait first share the wait.
+      const int delay = moves_[move].Delay;
+      const bool waitsAnew = move == first || moves_[move - 1].Delay != delay;
+      report_.UpdateCount += result.Updates - (waitsAnew ? 0 : std::min(delay, result.Updates));
+      Edge edge{move, result.IsAlive, -1, result.Touched, result.Updates};
+      if (result.IsAlive) {
+        edge.To = Add(result.At, Followed(nodes_[node].Way, edge),
+                      nodes_[node].TouchedOnWay | result.Touched);
+      }
+      nodes_[node].Edges.push_back(edge);
+    }
+    nodes_[node].MovesTried = moveCount;
+  }
+
+  struct Candidate {
+    int Node;
+    Stranding Found;
+  };
+
+  std::vector<Candidate> Candidates() {
+    std::vector<Candidate> candidates;
+    for (int item = 0; item < static_cast<int>(layout_.Collectibles.size()); ++item) {
+      FindStranded(item, candidates);
+    }
+    return candidates;
+  }
+
+  static std::vector<int> PlacesOf(const std::vector<Candidate>& candidates) {
+    std::vector<int> places;
+    for (const Candidate& candidate : candidates) {
+      if (std::ranges::find(places, candidate.Node) == places.end())
+        places.push_back(candidate.Node);
+    }
+    return places;
+  }
+
+  // The places that seem to strand the runner, and have not yet tried every move.
+  std::vector<int> Unsure() {
+    std::vector<int> places = PlacesOf(Candidates());
+    std::erase_if(places, [&](int node) { return nodes_[node].MovesTried == MoveCount(); });
+    return places;
+  }
+
+  // A place where waiting kills, but a small move that keeps the runner there saves it for a
+  // while, is seen again after that move, as the way on may open by then.
+  bool LookAgain() {
+    bool added = false;
+    for (const int node : PlacesOf(Candidates())) {
+      if (nodes_[node].IsLookedAgain || nodes_[node].Variant == MostVariants) continue;
+      nodes_[node].IsLookedAgain = true;
+      if (nodes_[node].Edges.at(0).IsAlive) continue;
+      for (std::size_t edge = 0; edge < nodes_[node].Edges.size(); ++edge) {
+        const Edge& loop = nodes_[node].Edges[edge];
+        if (!loop.IsAlive || loop.To != node) continue;
+        if (static_cast<int>(nodes_.size()) >= limits_.MostPlaces) {
+          report_.ReachedLimit = true;
+          return added;
+        }
+        Node later{nodes_[node].At, Followed(nodes_[node].Way, loop),
+                   nodes_[node].TouchedOnWay | loop.Touched};
+        later.Variant = nodes_[node].Variant + 1;
+        nodes_[node].Edges[edge].To = static_cast<int>(nodes_.size());
+        nodes_.push_back(std::move(later));
+        ++report_.LaterLookCount;
+        added = true;
+      }
+    }
+    return added;
+  }
+
+  static constexpr int MostVariants = 2;
+
+  // Every place from which the collectible cannot be reached, though it can be reached without
+  // touching it, with the way there.
+  void FindStranded(int item, std::vector<Candidate>& found) {
+    const std::uint64_t bit = std::uint64_t{1} << item;
+    if ((nodes_[0].TouchedOnWay & bit) != 0) return;
+    std::vector<int> cameFrom(nodes_.size(), -2);
+    std::vector<const Edge*> edgeFrom(nodes_.size(), nullptr);
+    std::deque<int> queue{0};
+    cameFrom[0] = -1;
+    while (!queue.empty()) {
+      const int node = queue.front();
+      queue.pop_front();
+      for (const Edge& edge : nodes_[node].Edges) {
+        if (!edge.IsAlive || edge.To < 0 || (edge.Touched & bit) != 0) continue;
+        if (cameFrom[edge.To] != -2) continue;
+        cameFrom[edge.To] = node;
+        edgeFrom[edge.To] = &edge;
+        queue.push_back(edge.To);
+      }
+    }
+    const std::vector<bool> reaches = Reaching(bit);
+    for (std::size_t node = 0; node < nodes_.size(); ++node) {
+      if (cameFrom[node] == -2 || reaches[node] || nodes_[node].MovesTried == 0) continue;
+      Stranding stranding{nodes_[node].At, nodes_[node].Way, true, item};
+      if ((nodes_[node].TouchedOnWay & bit) != 0) {
+        stranding.Way = WayBack(static_cast<int>(node), cameFrom, edgeFrom);
+        stranding.WayIsExact = false;
+      }
+      found.push_back({static_cast<int>(node), std::move(stranding)});
+    }
+  }
+
+  // A place is excused, as a pit of spikes is, when every move and then waiting kills there
+  // within a few seconds.
+  std::vector<bool> Doomed(const std::vector<int>& places) {
+    std::vector<bool> doomed(nodes_.size(), false);
+    for (std::size_t next = 0; next < places.size();) {
+      std::vector<int> batch;
+      std::vector<Copy> copies;
+      while (next < places.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
+        const int node = places[next++];
+        batch.push_back(node);
+        copies.emplace_back([this, node] { return std::string(1, IsDoomed(node) ? 'y' : 'n'); });
+      }
+      for (std::size_t i = 0; i < batch.size(); ++i) {
+        doomed[batch[i]] = copies[i].Collect() == "y";
+        report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + SurvivalUpdates * firstMoveCount_;
+      }
+    }
+    return doomed;
+  }
+
+  // So is a place from which every move that the runner survives leads to a doomed place.
+  void SpreadDoom(const std::vector<int>& places, std::vector<bool>& doomed) const {
+    const auto leadsToDoom = [&](const Edge& edge) {
+      return !edge.IsAlive || (edge.To >= 0 && doomed[edge.To]);
+    };
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (const int node : places) {
+        if (!doomed[node] && std::ranges::all_of(nodes_[node].Edges, leadsToDoom)) {
+          doomed[node] = changed = true;
+        }
+      }
+    }
+  }
+
+  // In a copy.
+  bool IsDoomed(int node) {
+    Runner runner(game_, layout_);
+    runner.Play(nodes_[node].Way);
+    return std::none_of(moves_.begin(), moves_.begin() + firstMoveCount_, [&](const Move& move) {
+      Copy copy([&] { return std::string(1, runner.Survives(move) ? 'y' : 'n'); });
+      return copy.Collect() == "y";
+    });
+  }
+
+  int MoveCount() const { return static_cast<int>(moves_.size()); }
+
+  void Judge() {
+    std::vector<Candidate> candidates = Candidates();
+    const std::vector<int> places = PlacesOf(candidates);
+    std::vector<bool> doomed = Doomed(places);
+    SpreadDoom(places, doomed);
+    report_.DoomedPlaceCount = static_cast<int>(std::ranges::count(doomed, true));
+    int verified = 0;
+    for (Candidate& candidate : candidates) {
+      if (doomed[candidate.Node]) continue;
+      Stranding& stranding = candidate.Found;
+      if (!stranding.WayIsExact && verified++ < MostVerifiedWays) {
+        stranding.WayIsExact = LeadsThere(stranding, std::uint64_t{1} << stranding.Collectible);
+      }
+      report_.Strandings.push_back(std::move(stranding));
+    }
+  }
+
+  static constexpr int MostVerifiedWays = 40;
+
+  // The places from which some move touches the collectible, and those that lead to them.
+  std::vector<bool> Reaching(std::uint64_t bit) const {
+    std::vector<std::vector<int>> from(nodes_.size());
+    std::vector<bool> reaches(nodes_.size(), false);
+    std::deque<int> queue;
+    for (std::size_t node = 0; node < nodes_.size(); ++node) {
+      for (const Edge& edge : nodes_[node].Edges) {
+        if (!edge.IsAlive) continue;
+        if ((edge.Touched & bit) != 0 && !reaches[node]) {
+          reaches[node] = true;
+          queue.push_back(static_cast<int>(node));
+        }
+        if (edge.To >= 0) from[edge.To].push_back(static_cast<int>(node));
+      }
+    }
+    while (!queue.empty()) {
+      const int node = queue.front();
+      queue.pop_front();
+      for (const int earlier : from[node]) {
+        if (!reaches[earlier]) {
+          reaches[earlier] = true;
+          queue.push_back(earlier);
+        }
+      }
+    }
+    return reaches;
+  }
+
+  // The keys of the move, then as long a rest as it took to settle.
+  Route Followed(const Route& way, const Edge& edge) const {
+    const Route keys =
+        edge.Move < MoveCount() ? moves_[edge.Move].AllKeys() : segments_[edge.Move - MoveCount()];
+    return Joined(Joined(way, keys), {{edge.Updates - UpdatesOf(keys), {}}});
+  }
+
+  Route WayBack(int node, const std::vector<int>& cameFrom,
+                const std::vector<const Edge*>& edgeFrom) const {
+    std::vector<const Edge*> edges;
+    for (int at = node; cameFrom[at] >= 0; at = cameFrom[at]) edges.push_back(edgeFrom[at]);
+    Route way = nodes_[0].Way;
+    for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) way = Followed(way, **edge);
+    return way;
+  }
+
+  // The way was pieced together from moves tried elsewhere, so it is played to be sure.
+  bool LeadsThere(const Stranding& stranding, std::uint64_t bit) {
+    Copy copy([&] {
+      Runner runner(game_, layout_);
+      const std::optional<std::uint64_t> touched = runner.Play(stranding.Way);
+      const bool leads = touched && (*touched & bit) == 0 && runner.Here() == stranding.At;
+      return std::string(1, leads ? 'y' : 'n');
+    });
+    return copy.Collect() == "y";
+  }
+
+  Replay& game_;
+  SearchLimits limits_;
+  Route knownWay_;
+  std::vector<Move> moves_;
+  std::vector<Route> segments_;  // of the known way, from place to place
+  int firstMoveCount_;
+  Layout layout_;
+  std::vector<Node> nodes_;
+  std::map<PlaceKey, int> index_;
+  SearchReport report_;
+};
+
+std::string CellText(Point cell) {
+  return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
+}
+
+}  // namespace
+
+std::string RouteText(const Route& route) {
+  std::string text;
+  for (const RouteStep& step : route) {
+    if (!text.empty()) text += "; ";
+    std::string keys = std::string(step.Keys.Left ? "L" : "") + (step.Keys.Right ? "R" : "") +
+                       (step.Keys.Jump ? "J" : "");
+    text += std::to_string(step.Updates) + " " + (keys.empty() ? "-" : keys);
+  }
+  return text;
+}
+
+// Grouped by the slabs that have given way, as one fault may strand the runner in many places.
+std::string SearchReport::Describe(int levelIndex, int mostGroups, int mostPlaces) const {
+  // The fewest slabs first, as those strand the runner soonest.
+  const auto fewerFirst = [](std::uint32_t one, std::uint32_t other) {
+    return std::pair(std::popcount(one), one) < std::pair(std::popcount(other), other);
+  };
+  std::map<std::uint32_t, std::vector<const Stranding*>, decltype(fewerFirst)> bySlabs(fewerFirst);
+  for (const Stranding& stranding : Strandings) bySlabs[stranding.At.Slabs].push_back(&stranding);
+
+  std::ostringstream text;
+  int groups = 0;
+  for (const auto& [slabs, strandings] : bySlabs) {
+    if (groups++ == mostGroups) {
+      text << "... and " << bySlabs.size() - mostGroups << " more sets of slabs given way\n";
+      break;
+    }
+    std::string given;
+    for (std::size_t slab = 0; slab < SlabCells.size(); ++slab) {
+      if ((slabs >> slab & 1) != 0) given += " " + CellText(SlabCells[slab]);
+    }
+    const Stranding& example = **std::ranges::min_element(strandings, {}, [](const auto* found) {
+      return std::pair(!found->WayIsExact, UpdatesOf(found->Way));
+    });
+    std::vector<Point> places;
+    std::vector<int> items;
+    for (const Stranding* found : strandings) {
+      if (std::ranges::find(places, found->At.Cell) == places.end())
+        places.push_back(found->At.Cell);
+      if (std::ranges::find(items, found->Collectible) == items.end()) {
+        items.push_back(found->Collectible);
+      }
+    }
+    std::ranges::sort(items);
+    text << "level " << LevelNumber(levelIndex) << ", column " << example.At.Cell.X << ", row "
+         << example.At.Cell.Y << " (from 0)" << (example.At.IsOnGround ? "" : ", never at rest")
+         << (given.empty() ? ", no slab given way" : ", slabs given way at" + given)
+         << ": the collectible at " << CellText(CollectibleCells.at(example.Collectible))
+         << " is out of reach; "
+         << (example.WayIsExact ? "way there: " : "way there, unconfirmed: ")
+         << RouteText(example.Way) << "\n  with these slabs, " << places.size()
+         << " places strand the runner:";
+    for (std::size_t place = 0; place < places.size(); ++place) {
+      if (static_cast<int>(place) == mostPlaces) {
+        text << " ...";
+        break;
+      }
+      text << " " << CellText(places[place]);
+    }
+    text << "\n  from the collectibles at";
+    for (const int item : items) text << " " << CellText(CollectibleCells.at(item));
+    text << '\n';
+  }
+  return text.str();
+}
+
+SearchReport SearchForStrandings(Replay& game, const SearchLimits& limits, const Route& knownWay) {
+  return Search(game, limits, knownWay).Run();
+}
+
+}  // namespace tarn

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <iostream>
+
+#include "level/shipped_level.h"
+#include "level/stranding_search.h"
+#include "stage/cells.h"
+
+namespace tarn {
+namespace {
+
+// The sanitizers slow the game tenfold, so there the search tries fewer moves on fewer levels.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsSlowBuild = true;
+#else
+constexpr bool IsSlowBuild = false;
+#endif
+
+SearchLimits Limits() { return {.FewerMoves = IsSlowBuild}; }
+
+// Small levels, which it searches even there.
+constexpr std::array SlowBuildLevels{0, 10, 16, 19, 37};
+
+std::string Summary(const SearchReport& report, std::chrono::duration<double> time) {
+  return std::to_string(report.PlaceCount) + " places, " + std::to_string(report.MoveCount) +
+         " moves each, " + std::to_string(report.RetriedPlaceCount) + " retried with " +
+         std::to_string(report.LaterMoveCount) + " more, " + std::to_string(report.LaterLookCount) +
+         " seen again, " + std::to_string(report.UpdateCount) + " updates, " +
+         std::to_string(report.DoomedPlaceCount) + " doomed, " +
+         std::to_string(report.Strandings.size()) + " strandings, in " +
+         std::to_string(time.count()) + " s";
+}
+
+using StrandingTest = ShippedLevelFixture;
+
+TEST_P(StrandingTest, EveryPlaceOfRestLeavesAWayToEveryCollectibleLeft) {
+  if (IsSlowBuild && std::ranges::find(SlowBuildLevels, GetParam()) == SlowBuildLevels.end()) {
+    GTEST_SKIP() << "searched in optimised builds only";
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const SearchReport report = SearchForStrandings(*this, Limits(), RouteOf(GetParam()));
+  const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+  std::cout << "level " << LevelNumber(GetParam()) << ": " << Summary(report, time) << '\n';
+
+  EXPECT_FALSE(report.ReachedLimit)
+      << "the search stopped after " << report.PlaceCount << " places";
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StrandingTest, testing::Range(0, PlayableLevelCount),
+                         NameOfIndex);
+
+// A pit that the runner can only cross by a slab, with a collectible behind the start.
+LevelRows Crossing(const std::string& bridge) {
+  return {
+      "####################",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#..................#",    //
+      "#...." + bridge + "..#",  //
+      "#..................#",    //
+      "#..................#",    //
+      "#o..S.....x......o.#",    //
+      "######.........#####",    //
+      "######.........#####",    //
+      "######.........#####",    //
+  };
+}
+
+class StrandingSearchTest : public LevelFixture {};
+
+TEST_F(StrandingSearchTest, FindsTheRunnerThatASlabLeftBehind) {
+  Load(Crossing("............"));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  ASSERT_FALSE(report.Strandings.empty());
+  const Stranding& stranding = report.Strandings.front();
+  EXPECT_EQ(report.CollectibleCells.at(stranding.Collectible), (Point{1, 12}));
+  EXPECT_GE(stranding.At.Cell.X, 15);
+  EXPECT_EQ(stranding.At.Slabs, 1u);
+  EXPECT_TRUE(stranding.WayIsExact);
+
+  // The way is one that a route can take.
+  Load(Crossing("............"));
+  Play(stranding.Way);
+  EXPECT_FALSE(GetPlayer().IsKilled());
+  EXPECT_EQ(CellAt(GetPlayer().Position - Vector2(0, 1)), stranding.At.Cell);
+}
+
+TEST_F(StrandingSearchTest, PassesTheSameLevelWithAWayBack) {
+  Load(Crossing("~~~~~~~~~~~_"));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+}
+
+// A pit too deep to climb out of, beside the start and the collectible. Arc traps on its floor
+// all strike at once.
+LevelRows Pit(const std::string& bottom) {
+  return {
+      "####################",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#..................#",      //
+      "#o..S...#..........#",      //
+      "#########..........#",      //
+      "#########..........#",      //
+      "#########..........#",      //
+      "#########..........#",      //
+      "#########" + bottom + "#",  //
+      "####################",      //
+  };
+}
+
+TEST_F(StrandingSearchTest, FindsTheRunnerThatLivesOnInAPit) {
+  Load(Pit(".........."));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  ASSERT_FALSE(report.Strandings.empty());
+  EXPECT_GE(report.Strandings.front().At.Cell.X, 9);
+  EXPECT_EQ(report.Strandings.front().At.Cell.Y, 14);
+}
+
+TEST_F(StrandingSearchTest, ExcusesAPitWhoseFloorKillsWithinSeconds) {
+  Load(Pit("tttttttttt"));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+  EXPECT_GT(report.DoomedPlaceCount, 0);
+}
+
+}  // namespace
+}  // namespace tarn
