@@ -26,6 +26,9 @@ namespace {
 
 constexpr int EntranceUpdates = 141;
 constexpr int SurvivalUpdates = 180;  // waiting this long alive shows that a place is no trap
+// A runner whom the level itself kills wherever it stands and goes, as a rising floor of saws does,
+// is lost rather than stranded, though that may take longer.
+constexpr int LostUpdates = 15 * 60;
 
 // After the keys of a move, the runner has this long to come to rest: on the ground, hardly
 // running, and no faster down than a sinking slab takes it (one that drops takes it too fast).
@@ -277,6 +280,15 @@ class Runner {
       if (!StepAndTouch({}, result.Touched)) return finish(false);
     }
     return finish(true);
+  }
+
+  // Waits, doing nothing: alive at the end of it.
+  bool OutlivesWait(int updates) {
+    std::uint64_t touched = 0;
+    for (int update = 0; update < updates; ++update) {
+      if (!StepAndTouch({}, touched)) return false;
+    }
+    return true;
   }
 
   // Makes the move, then waits: alive at the end of it all.
@@ -711,6 +723,47 @@ class Search {
     });
   }
 
+  // The places where waiting kills within LostUpdates, and every move that the runner survives
+  // leads to another such place: there the level kills the runner whatever it does.
+  void AddLost(const std::vector<int>& places, std::vector<bool>& doomed) {
+    std::vector<bool> lost(nodes_.size(), false);
+    std::vector<int> unsure;
+    std::ranges::copy_if(places, std::back_inserter(unsure),
+                         [&](int node) { return !doomed[node]; });
+    for (std::size_t next = 0; next < unsure.size();) {
+      std::vector<int> batch;
+      std::vector<Copy> copies;
+      while (next < unsure.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
+        const int node = unsure[next++];
+        batch.push_back(node);
+        copies.emplace_back([this, node] {
+          Runner runner(game_, layout_);
+          runner.Play(nodes_[node].Way);
+          return std::string(1, runner.OutlivesWait(LostUpdates) ? 'n' : 'y');
+        });
+      }
+      for (std::size_t i = 0; i < batch.size(); ++i) {
+        lost[batch[i]] = copies[i].Collect() == "y";
+        report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + LostUpdates;
+      }
+    }
+    for (std::size_t node = 0; node < nodes_.size(); ++node)
+      lost[node] = lost[node] || doomed[node];
+    const auto staysLost = [&](const Edge& edge) {
+      return !edge.IsAlive || (edge.To >= 0 && lost[edge.To]);
+    };
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (const int node : unsure) {
+        if (lost[node] && !std::ranges::all_of(nodes_[node].Edges, staysLost)) {
+          lost[node] = false;
+          changed = true;
+        }
+      }
+    }
+    for (const int node : unsure) doomed[node] = lost[node];
+  }
+
   int MoveCount() const { return static_cast<int>(moves_.size()); }
 
   void Judge() {
@@ -718,6 +771,7 @@ class Search {
     const std::vector<int> places = PlacesOf(candidates);
     std::vector<bool> doomed = Doomed(places);
     SpreadDoom(places, doomed);
+    AddLost(places, doomed);
     report_.DoomedPlaceCount = static_cast<int>(std::ranges::count(doomed, true));
     int verified = 0;
     for (Candidate& candidate : candidates) {

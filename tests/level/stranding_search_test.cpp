@@ -138,5 +138,19 @@ TEST_F(StrandingSearchTest, ExcusesAPitWhoseFloorKillsWithinSeconds) {
   EXPECT_GT(report.DoomedPlaceCount, 0);
 }
 
+// The same pit, with a floor of saws far below that rises through the rock after a while: it
+// takes a runner in the pit well after the few seconds that a pit of spikes allows.
+TEST_F(StrandingSearchTest, ExcusesAPitThatARisingFloorOfSawsWillTake) {
+  LevelRows rows = Pit("..........");
+  rows.pop_back();
+  rows.insert(rows.end(), 12, "####################");
+  rows.push_back("#U.U.U.U.U.U.U.U.U.#");
+  rows.push_back("####################");
+  Load(rows);
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+  EXPECT_GT(report.DoomedPlaceCount, 0);
+}
+
 }  // namespace
 }  // namespace tarn
