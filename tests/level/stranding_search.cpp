@@ -508,20 +508,28 @@ class Search {
     }
   }
 
-  // Tries the moves from each place that has not yet tried them, a few places at once.
-  void Expand(const std::vector<int>& places, int moveCount) {
+  // Does the work for each place in a copy, a few places at once, and takes in what each answers.
+  template <typename Work, typename Take>
+  void InCopies(const std::vector<int>& places, Work work, Take take) {
     for (std::size_t next = 0; next < places.size();) {
       std::vector<int> batch;
       std::vector<Copy> copies;
       while (next < places.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
         const int node = places[next++];
         batch.push_back(node);
-        copies.emplace_back([this, node, moveCount] { return Expand(node, moveCount); });
+        copies.emplace_back([&work, node] { return work(node); });
       }
-      for (std::size_t i = 0; i < batch.size(); ++i) {
-        Record(batch[i], moveCount, ValuesOf<MoveResult>(copies[i].Collect()));
-      }
+      for (std::size_t i = 0; i < batch.size(); ++i) take(batch[i], copies[i].Collect());
     }
+  }
+
+  // Tries the moves from each place that has not yet tried them.
+  void Expand(const std::vector<int>& places, int moveCount) {
+    InCopies(
+        places, [&](int node) { return Expand(node, moveCount); },
+        [&](int node, const std::string& answer) {
+          Record(node, moveCount, ValuesOf<MoveResult>(answer));
+        });
   }
 
   // In a copy: plays the way to the place, then each move in a copy of that.
@@ -682,19 +690,12 @@ class Search {
   // within a few seconds.
   std::vector<bool> Doomed(const std::vector<int>& places) {
     std::vector<bool> doomed(nodes_.size(), false);
-    for (std::size_t next = 0; next < places.size();) {
-      std::vector<int> batch;
-      std::vector<Copy> copies;
-      while (next < places.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
-        const int node = places[next++];
-        batch.push_back(node);
-        copies.emplace_back([this, node] { return std::string(1, IsDoomed(node) ? 'y' : 'n'); });
-      }
-      for (std::size_t i = 0; i < batch.size(); ++i) {
-        doomed[batch[i]] = copies[i].Collect() == "y";
-        report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + SurvivalUpdates * firstMoveCount_;
-      }
-    }
+    InCopies(
+        places, [&](int node) { return std::string(1, IsDoomed(node) ? 'y' : 'n'); },
+        [&](int node, const std::string& answer) {
+          doomed[node] = answer == "y";
+          report_.UpdateCount += UpdatesOf(nodes_[node].Way) + SurvivalUpdates * firstMoveCount_;
+        });
     return doomed;
   }
 
@@ -730,25 +731,20 @@ class Search {
     std::vector<int> unsure;
     std::ranges::copy_if(places, std::back_inserter(unsure),
                          [&](int node) { return !doomed[node]; });
-    for (std::size_t next = 0; next < unsure.size();) {
-      std::vector<int> batch;
-      std::vector<Copy> copies;
-      while (next < unsure.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
-        const int node = unsure[next++];
-        batch.push_back(node);
-        copies.emplace_back([this, node] {
+    InCopies(
+        unsure,
+        [&](int node) {
           Runner runner(game_, layout_);
           runner.Play(nodes_[node].Way);
           return std::string(1, runner.OutlivesWait(LostUpdates) ? 'n' : 'y');
+        },
+        [&](int node, const std::string& answer) {
+          lost[node] = answer == "y";
+          report_.UpdateCount += UpdatesOf(nodes_[node].Way) + LostUpdates;
         });
-      }
-      for (std::size_t i = 0; i < batch.size(); ++i) {
-        lost[batch[i]] = copies[i].Collect() == "y";
-        report_.UpdateCount += UpdatesOf(nodes_[batch[i]].Way) + LostUpdates;
-      }
-    }
-    for (std::size_t node = 0; node < nodes_.size(); ++node)
+    for (std::size_t node = 0; node < nodes_.size(); ++node) {
       lost[node] = lost[node] || doomed[node];
+    }
     const auto staysLost = [&](const Edge& edge) {
       return !edge.IsAlive || (edge.To >= 0 && lost[edge.To]);
     };
