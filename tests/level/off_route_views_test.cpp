@@ -1,11 +1,7 @@
 // Plays every world level off its route, the way players stray from it, and holds the view to the
 // measure of the route's own test: the runner in the clear view, and no danger within reach hidden.
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -14,6 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "level/process_copy.h"
 #include "level/shipped_level.h"
 #include "level/view_faults.h"
 #include "player/motion.h"
@@ -85,29 +82,6 @@ bool IsFallingOut(const Level& level) {
   return !isGroundBelow;
 }
 
-std::string KeysText(RouteKeys keys) {
-  const std::string text =
-      std::string(keys.Left ? "L" : "") + (keys.Right ? "R" : "") + (keys.Jump ? "J" : "");
-  return text.empty() ? "-" : text;
-}
-
-bool IsSame(RouteKeys a, RouteKeys b) {
-  return a.Left == b.Left && a.Right == b.Right && a.Jump == b.Jump;
-}
-
-// As a route file is written, but on one line, the steps separated by "; ".
-std::string RouteText(KeySequence::const_iterator first, KeySequence::const_iterator last) {
-  std::string text;
-  while (first != last) {
-    const auto next =
-        std::find_if(first, last, [&](RouteKeys keys) { return !IsSame(keys, *first); });
-    if (!text.empty()) text += "; ";
-    text += std::to_string(next - first) + " " + KeysText(*first);
-    first = next;
-  }
-  return text;
-}
-
 // Instead of the route's keys from a branch point on.
 struct Stray {
   std::string_view Name;
@@ -162,64 +136,10 @@ std::vector<Stray> StraysAt(const KeySequence& route, int branch, const Player& 
   const Stray onRoute = stray("", [&](int update) { return at(branch + update); });
   std::vector<Stray> strays;
   for (const Stray& candidate : all) {
-    const auto same = [&](const Stray& other) {
-      return std::ranges::equal(other.Keys, candidate.Keys, IsSame);
-    };
+    const auto same = [&](const Stray& other) { return other.Keys == candidate.Keys; };
     if (!same(onRoute) && std::ranges::none_of(strays, same)) strays.push_back(candidate);
   }
   return strays;
-}
-
-// A fork is a perfect snapshot of the game, which then plays on without disturbing it.
-void RequireSingleThread() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Threads:") && std::stoi(line.substr(8)) != 1) {
-      throw std::logic_error("the test forks, but the process has other threads: " + line);
-    }
-  }
-}
-
-// Runs the work in a copy of this process, and hands back what it returns.
-std::string InCopy(const std::function<std::string()>& work) {
-  RequireSingleThread();
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("no pipe to a copy");
-  std::cout.flush();
-  const pid_t id = fork();
-  if (id < 0) throw std::runtime_error("cannot fork");
-  if (id == 0) {
-    close(ends[0]);
-    int code = 0;
-    try {
-      const std::string bytes = work();
-      for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t count = write(ends[1], bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw std::runtime_error("cannot answer");
-        done += static_cast<std::size_t>(count);
-      }
-    } catch (const std::exception& error) {
-      std::cerr << "a copy failed: " << error.what() << '\n';
-      code = 3;
-    }
-    _exit(code);
-  }
-  close(ends[1]);
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) != 0;) {
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
-  close(ends[0]);
-  int status = 0;
-  waitpid(id, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("a copy ended with status " + std::to_string(status));
-  }
-  return bytes;
 }
 
 // A fault as each level reports it once: by what failed and where.
@@ -291,7 +211,7 @@ class OffRouteSearch {
     ++report_.BranchCount;
     for (const Stray& stray : StraysAt(route_, branch, game_.GetPlayer())) {
       ++report_.StrayCount;
-      std::istringstream lines(InCopy([&] { return Play(stray.Keys); }));
+      std::istringstream lines(Copy([&] { return Play(stray.Keys); }).Collect());
       for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("played ")) {
           std::istringstream counts(line.substr(7));
@@ -314,9 +234,9 @@ class OffRouteSearch {
         if (!isNew) continue;
         const auto strayEnd = stray.Keys.begin() + update;
         sighting.Update = branch + update;
-        sighting.StrayKeys = RouteText(stray.Keys.begin(), strayEnd);
+        sighting.StrayKeys = RouteText(StepsOf(stray.Keys.begin(), strayEnd));
         sighting.Route =
-            RouteText(route_.begin(), route_.begin() + branch) + "; " + sighting.StrayKeys;
+            RouteText(StepsOf(route_.begin(), route_.begin() + branch)) + "; " + sighting.StrayKeys;
         found->second = std::move(sighting);
       }
     }

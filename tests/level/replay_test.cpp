@@ -29,6 +29,14 @@ TEST(Route, ABadLineIsNamed) {
   }
 }
 
+TEST(Route, IsWrittenOnOneLineAsItIsRead) {
+  const Route route = ParseRoute("141 -\n6 RJ\n30 R\n6 LJ\n");
+  const KeySequence keys = KeysOf(route);
+  EXPECT_EQ(keys.size(), 183u);
+  EXPECT_EQ(RouteText(StepsOf(keys.begin(), keys.end())), "141 -; 6 RJ; 30 R; 6 LJ");
+  EXPECT_EQ(RouteText(StepsOf(keys.begin() + 140, keys.begin() + 150)), "1 -; 6 RJ; 3 R");
+}
+
 TEST(ReplayOptions, TakesOptionsAnywhereAndRefusesBadOnes) {
   using Arguments = std::vector<const char*>;
   const auto options = ReplayOptions::Parse(

@@ -1,16 +1,9 @@
 #include "level/stranding_search.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -18,6 +11,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "level/process_copy.h"
 #include "shell/worlds.h"
 #include "stage/cells.h"
 
@@ -55,10 +49,7 @@ Route Steps(std::initializer_list<std::pair<int, const char*>> steps) {
 Route Joined(Route first, const Route& second) {
   for (const RouteStep& step : second) {
     if (step.Updates == 0) continue;
-    const bool same = !first.empty() && first.back().Keys.Left == step.Keys.Left &&
-                      first.back().Keys.Right == step.Keys.Right &&
-                      first.back().Keys.Jump == step.Keys.Jump;
-    if (same) {
+    if (!first.empty() && first.back().Keys == step.Keys) {
       first.back().Updates += step.Updates;
     } else {
       first.push_back(step);
@@ -136,91 +127,6 @@ std::vector<Value> ValuesOf(const std::string& bytes) {
   if (!values.empty()) std::memcpy(values.data(), bytes.data(), bytes.size());
   return values;
 }
-
-// A fork is a perfect snapshot of the game, which can then play on without disturbing it.
-void RequireSingleThread() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Threads:", 0) == 0 && std::stoi(line.substr(8)) != 1) {
-      throw std::logic_error("the search forks, but the process has other threads: " + line);
-    }
-  }
-}
-
-// Runs work in a copy of this process, and hands back what it returns.
-class Copy {
- public:
-  // The search copies a copy of a copy at most, so more is a fault that would flood the machine.
-  static constexpr int MostGenerations = 4;
-
-  explicit Copy(const std::function<std::string()>& work) {
-    RequireSingleThread();
-    if (generation_ == MostGenerations) throw std::logic_error("the search copies too deeply");
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe for the search");
-    id_ = fork();
-    if (id_ < 0) throw std::runtime_error("the search cannot fork");
-    if (id_ == 0) {
-      ++generation_;
-      close(ends[0]);
-      int code = 0;
-      try {
-        WriteAll(ends[1], work());
-      } catch (const std::exception& error) {
-        std::cerr << "a copy of the search failed: " << error.what() << '\n';
-        code = 3;
-      }
-      _exit(code);
-    }
-    close(ends[1]);
-    input_ = ends[0];
-  }
-
-  Copy(const Copy&) = delete;
-  Copy& operator=(const Copy&) = delete;
-  Copy(Copy&& other) noexcept
-      : id_(std::exchange(other.id_, -1)), input_(std::exchange(other.input_, -1)) {}
-
-  ~Copy() {
-    if (id_ <= 0) return;
-    close(input_);
-    kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
-  }
-
-  std::string Collect() {
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t count; (count = read(input_, buffer, sizeof buffer)) != 0;) {
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) throw std::runtime_error("lost a copy of the search");
-      bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(input_);
-    int status = 0;
-    waitpid(std::exchange(id_, -1), &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      throw std::runtime_error("a copy of the search ended with status " + std::to_string(status));
-    }
-    return bytes;
-  }
-
- private:
-  static void WriteAll(int output, const std::string& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t count = write(output, bytes.data() + done, bytes.size() - done);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) throw std::runtime_error("cannot answer the search");
-      done += static_cast<std::size_t>(count);
-    }
-    close(output);
-  }
-
-  static inline int generation_ = 0;  // of this process
-  pid_t id_ = -1;
-  int input_ = -1;
-};
 
 // What the search knows of the level before it is played.
 struct Layout {
@@ -854,17 +760,6 @@ std::string CellText(Point cell) {
 }
 
 }  // namespace
-
-std::string RouteText(const Route& route) {
-  std::string text;
-  for (const RouteStep& step : route) {
-    if (!text.empty()) text += "; ";
-    std::string keys = std::string(step.Keys.Left ? "L" : "") + (step.Keys.Right ? "R" : "") +
-                       (step.Keys.Jump ? "J" : "");
-    text += std::to_string(step.Updates) + " " + (keys.empty() ? "-" : keys);
-  }
-  return text;
-}
 
 // Grouped by the slabs that have given way, as one fault may strand the runner in many places.
 std::string SearchReport::Describe(int levelIndex, int mostGroups, int mostPlaces) const {

@@ -56,7 +56,4 @@ struct SearchReport {
 SearchReport SearchForStrandings(Replay& game, const SearchLimits& limits = {},
                                  const Route& knownWay = {});
 
-// As route files are written, but on one line, the steps separated by "; ".
-std::string RouteText(const Route& route);
-
 }  // namespace tarn

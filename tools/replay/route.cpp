@@ -23,6 +23,27 @@ KeySequence KeysOf(const Route& route) {
   return keys;
 }
 
+Route StepsOf(KeySequence::const_iterator first, KeySequence::const_iterator last) {
+  Route route;
+  for (; first != last; ++first) {
+    if (route.empty() || !(route.back().Keys == *first)) route.push_back({0, *first});
+    ++route.back().Updates;
+  }
+  return route;
+}
+
+std::string RouteText(const Route& route) {
+  std::string text;
+  for (const RouteStep& step : route) {
+    const RouteKeys keys = step.Keys;
+    const std::string letters =
+        std::string(keys.Left ? "L" : "") + (keys.Right ? "R" : "") + (keys.Jump ? "J" : "");
+    if (!text.empty()) text += "; ";
+    text += std::to_string(step.Updates) + " " + (letters.empty() ? "-" : letters);
+  }
+  return text;
+}
+
 Route ParseRoute(std::string_view text, const std::filesystem::path& name) {
   Route route;
   std::istringstream lines{std::string(text)};

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct RouteKeys {
   bool Left = false;
   bool Right = false;
   bool Jump = false;
+
+  bool operator==(const RouteKeys&) const = default;
 };
 
 struct RouteStep {
@@ -27,6 +30,12 @@ using Route = std::vector<RouteStep>;
 // The keys of each update in turn.
 using KeySequence = std::vector<RouteKeys>;
 KeySequence KeysOf(const Route& route);
+
+// Like keys of updates that follow each other make one step.
+Route StepsOf(KeySequence::const_iterator first, KeySequence::const_iterator last);
+
+// As a route file is written, but on one line, the steps separated by "; ".
+std::string RouteText(const Route& route);
 
 // Blank lines are skipped. Both throw ContentError, naming the file and the line.
 Route ParseRoute(std::string_view text, const std::filesystem::path& name = "route");
