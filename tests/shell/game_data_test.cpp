@@ -84,6 +84,10 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
        GameData::SaveSettings, 3},
       {"settings.txt", "False\nFalse\n4\nFalse\n", "False\nFalse\n4\nFalse\nFalse\n",
        GameData::SaveSettings, 5},
+      {"settings.txt", "False\nFalse\n4\nFalse\nTrue\nTrue\n", "False\nFalse\n4\nFalse\nTrue\n",
+       GameData::SaveSettings, 6},
+      {"settings.txt", "False\nFalse\n4\nFalse\nTrue\n\n", "False\nFalse\n4\nFalse\nTrue\n",
+       GameData::SaveSettings, 6},
       {"deaths.txt", "", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "-4\n", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "12x\n", "0\n", GameData::SaveCounter, 1},
@@ -107,6 +111,20 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
     EXPECT_THAT(Logged,
                 ElementsAre(HasSubstr(test.File + ", line " + std::to_string(test.BadLine))));
   }
+}
+
+TEST_F(SavedData, EveryDamagedVersionIsKeptUpToTheTenthWhichHoldsTheLatest) {
+  for (int launch = 1; launch <= 12; ++launch) {
+    Files["deaths.txt"] = std::to_string(launch) + "x\n";
+    Launch();
+    GameData::CountDeath();
+  }
+  decltype(MemoryStorage::Files) expected{{"deaths.txt", "1\n"}, {"deaths.txt.bad", "1x\n"}};
+  for (int copy = 2; copy <= 9; ++copy) {
+    expected["deaths.txt.bad" + std::to_string(copy)] = std::to_string(copy) + "x\n";
+  }
+  expected["deaths.txt.bad10"] = "12x\n";
+  EXPECT_EQ(Files, expected);
 }
 
 TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {

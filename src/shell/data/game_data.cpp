@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "kit/core/log.h"
+#include "kit/services/damaged_saves.h"
 #include "kit/services/gamer_services.h"
 #include "kit/services/storage.h"
 #include "kit/services/system_services.h"
@@ -12,8 +13,6 @@
 
 namespace tarn {
 namespace {
-
-constexpr std::string_view DamagedSuffix = ".bad";
 
 SaveFile BestTimesFile() {
   SaveFile file{MainGame::TimesFileName};
@@ -100,35 +99,23 @@ void GameData::Load(const SaveFile& file) {
   damagedFiles_.insert(file.Name);
 }
 
-// A save that a crash cut short leaves its draft behind, of the file or of its copy kept aside.
+// A save that a crash cut short leaves its draft behind, of the file or of a copy kept aside.
 void GameData::RemoveDrafts(std::string_view name) {
   try {
-    platform_.Documents.RemoveDrafts(name);
-    platform_.Documents.RemoveDrafts(std::string(name).append(DamagedSuffix));
+    RemoveDraftsOfSave(platform_.Documents, name);
   } catch (const StorageError& error) {
     Log(LogLevel::Warning,
         "could not clear away the drafts of " + std::string(name) + ": " + error.what());
   }
 }
 
-// A copy where possible, so that the good lines stay in force should the rewrite then fail.
-void GameData::KeepAside(std::string_view name) {
-  Storage& documents = platform_.Documents;
-  const std::string aside = std::string(name).append(DamagedSuffix);
-  std::optional<std::string> text;
-  try {
-    text = documents.Read(name);
-  } catch (const StorageError&) {
-    documents.Rename(name, aside);
-  }
-  if (text) documents.Write(aside, *text);
-  damagedFiles_.erase(name);
-}
-
 void GameData::Save(const SaveFile& file) {
   if (instance_ == nullptr) return;
   try {
-    if (instance_->damagedFiles_.contains(file.Name)) instance_->KeepAside(file.Name);
+    if (instance_->damagedFiles_.contains(file.Name)) {
+      KeepAside(instance_->platform_.Documents, file.Name);
+      instance_->damagedFiles_.erase(file.Name);
+    }
     instance_->platform_.Documents.Write(file.Name, file.Format());
   } catch (const StorageError& error) {
     Log(LogLevel::Error, "could not save " + std::string(file.Name) + ": " + error.what());

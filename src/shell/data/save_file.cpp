@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "kit/core/log.h"
+#include "kit/services/damaged_saves.h"
 
 namespace tarn {
 namespace {
@@ -101,16 +101,15 @@ std::string SaveFile::Format() const {
 }
 
 bool SaveFile::Parse(std::string_view text) const {
-  bool isWhole = true;
+  DamageReport damage(Name);
   for (std::size_t index = 0; index < Lines.size(); ++index) {
     const std::string_view line = TakeTrimmedLine(text);
-    if (std::visit([&](const auto& value) { return ParseValue(line, value); }, Lines[index]))
-      continue;
-    Log(LogLevel::Warning, std::string(Name) + ", line " + std::to_string(index + 1) +
-                               ": missing or not valid; using the default");
-    isWhole = false;
+    if (!std::visit([&](const auto& value) { return ParseValue(line, value); }, Lines[index]))
+      damage.Add(index + 1, "missing or not valid; using the default");
   }
-  return isWhole;
+  // The newline that ends the last line has been taken with it, so anything left is more.
+  if (!text.empty()) damage.Add(Lines.size() + 1, "more than the file holds; left out");
+  return damage.IsWhole();
 }
 
 }  // namespace tarn

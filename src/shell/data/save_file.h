@@ -30,8 +30,8 @@ struct SaveFile {
 
   std::string Format() const;
 
-  // A line that is missing, malformed or out of range is logged and leaves its variable as it was.
-  // Returns whether every line was good.
+  // A line that is missing, malformed or out of range is logged and leaves its variable as it was;
+  // anything after the last line is logged too. Returns whether the file was whole.
   bool Parse(std::string_view text) const;
 };
 
