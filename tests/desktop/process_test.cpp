@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class ProcessTest : public testing::Test {
@@ -44,7 +45,19 @@ class ProcessTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  void Plant(const fs::path& file, const std::string& text) const {
+    fs::create_directories((Data / file).parent_path());
+    std::ofstream(Data / file) << text;
+  }
+
+  std::string Saved(const fs::path& file) const {
+    std::ostringstream text;
+    text << std::ifstream(Data / file).rdbuf();
+    return text.str();
+  }
+
   kit::ScratchDirectory Scratch;
+  const fs::path Data = Scratch.Path() / "tarn";
   std::vector<std::string> Messages;
 };
 
@@ -73,10 +86,16 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
   const fs::path data = Scratch.Path() / "tarn";
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
   const std::string running = ".new" + std::to_string(getpid());  // as if a second copy wrote
-  const std::vector<fs::path> drafts = {
-      "documents/settings.txt" + ended,     "documents/times.txt" + ended,
-      "documents/deaths.txt" + ended,       "documents/achievements.txt" + ended,
-      "documents/settings.txt.bad" + ended, "player.txt" + ended};
+  const std::vector<fs::path> drafts = {"documents/settings.txt" + ended,
+                                        "documents/times.txt" + ended,
+                                        "documents/deaths.txt" + ended,
+                                        "documents/achievements.txt" + ended,
+                                        "documents/settings.txt.bad" + ended,
+                                        "documents/times.txt.bad2" + ended,
+                                        "documents/deaths.txt.bad10" + ended,
+                                        "player.txt" + ended,
+                                        "player.txt.bad" + ended,
+                                        "player.txt.bad7" + ended};
   const std::map<fs::path, std::string> others = {
       {"documents/settings.txt", "False\nTrue\n4\nFalse\nTrue\n"},
       {"documents/deaths.txt", "12\n"},
@@ -85,6 +104,7 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
       {"documents/settings.txt" + running, "True\n"},
       {"documents/settings.txt.new", "kept"},
       {"documents/deaths.txt.newest", "kept"},
+      {"documents/deaths.txt.bad11" + ended, "kept"},
       {"documents/notes.txt" + ended, "kept"},
       {"documents/player.txt" + ended, "kept"},
       {"player.txt" + ended + ".old", "kept"}};
@@ -102,6 +122,41 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
     found << std::ifstream(data / file).rdbuf();
     EXPECT_EQ(found.str(), text) << file;
   }
+}
+
+TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBeforeRewritingIt) {
+  std::string record =
+      "achievement \"tarn.world1\" 100\n"
+      "score \"world-2\" 12x00\n"
+      "score \"world-2\" 4500\n"
+      "achievement \"tarn.first_death\" 1e2\n";
+  for (int line = 0; line < 1000; ++line) record += "garbage\n";
+  const std::string settings = "False\nTrue\n4\nFalse\nTrue\n" + std::string(50 << 20, 'x');
+  Plant("player.txt", record);
+  Plant("player.txt.bad", "older damage\n");
+  Plant("documents/settings.txt", settings);
+  std::string flags;
+  for (int line = 1; line <= 19; ++line) flags += line == 6 ? "True\n" : "False\n";  // first death
+  Plant("documents/achievements.txt", flags);
+
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
+  std::vector<testing::Matcher<std::string>> named = {HasSubstr("player.txt, line 2: "),
+                                                      HasSubstr("player.txt, line 4: ")};
+  for (int line = 5; line <= 12; ++line) {
+    named.push_back(HasSubstr("player.txt, line " + std::to_string(line) + ": "));
+  }
+  named.push_back(HasSubstr("player.txt, line 13 and later: "));
+  named.push_back(HasSubstr("settings.txt, line 6: "));
+  EXPECT_THAT(Messages, ElementsAreArray(named));
+
+  // The achievement that the record lost with its damaged line is reported again, which rewrote it.
+  EXPECT_EQ(Saved("player.txt"),
+            "achievement \"tarn.first_death\" 100\n"
+            "achievement \"tarn.world1\" 100\n"
+            "score \"world-2\" 4500\n");
+  EXPECT_EQ(Saved("player.txt.bad"), "older damage\n");
+  EXPECT_EQ(Saved("player.txt.bad2"), record);
+  EXPECT_EQ(Saved("documents/settings.txt"), settings) << "not yet rewritten, so nothing is lost";
 }
 
 }  // namespace

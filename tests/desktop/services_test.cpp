@@ -10,7 +10,9 @@
 namespace desktop {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 using namespace reachability;
 
@@ -62,6 +64,53 @@ TEST(FileStorageTest, RemovesTheDraftsThatEndedWritesLeftAndNothingElse) {
   EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(others));
   EXPECT_THAT(storage.List("folder"), ElementsAre());
   EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
+}
+
+TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
+  const struct {
+    std::string Line;
+    bool IsGood;
+  } cases[]{
+      {"achievement \"a one\" 100", true},
+      {"achievement \"say \\\"hi\\\"\" 12.5", true},
+      {"score \"world-2\" 1200", true},
+      {"score \"world-2\" 0", true},
+      {"score \"world-2\" 12x00", false},
+      {"score \"world-2\" 1200 ", false},
+      {"score \"world-2\"  1200", false},
+      {"score \"world-2\" 1200\r", false},
+      {"score \"world-2\" 01200", false},
+      {"score \"world-2\" +1200", false},
+      {"score \"world-2\" -1200", false},
+      {"score \"world-2\" 99999999999999999999", false},
+      {"score world-2 1200", false},
+      {"score \"world-2\"", false},
+      {"achievement \"a one\" 1e2", false},
+      {"achievement \"a one\" 100.0", false},
+      {"achievement \"a one\" 0", false},
+      {"achievement \"a one\" 101", false},
+      {"achievement \"a one\" nan", false},
+      {"medal \"a one\" 100", false},
+      {"", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Line);
+    const std::string good = "score \"world-1\" 5\n";
+    for (const std::string& text : {test.Line + "\n" + good, good + test.Line + "\n"}) {
+      DamageReport damage("player.txt");
+      const PlayerRecord record = PlayerRecord::Parse(text, damage);
+      EXPECT_EQ(damage.IsWhole(), test.IsGood);
+      if (test.IsGood) {
+        EXPECT_THAT(record.ToText(), AllOf(HasSubstr(test.Line + "\n"), HasSubstr(good)));
+      } else {
+        EXPECT_EQ(record.ToText(), good);
+      }
+    }
+  }
+  DamageReport damage("player.txt");
+  EXPECT_TRUE(PlayerRecord::Parse("score \"world-1\" 5", damage).Scores.empty())
+      << "a last line without its newline may have been cut short";
+  EXPECT_FALSE(damage.IsWhole());
 }
 
 class LocalPlayerTest : public testing::Test {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "kit/core/log.h"
+#include "kit/services/damaged_saves.h"
 
 namespace desktop {
 namespace {
@@ -29,12 +30,14 @@ std::string TimeText(std::int64_t hundredths) {
 LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     : storage_(storage), panel_(panel), banner_(banner) {
   try {
-    storage_.RemoveDrafts(RecordFile);  // what a crash in the midst of a save left
+    RemoveDraftsOfSave(storage_, RecordFile);  // what a crash in the midst of a save left
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, std::string("cannot clear away the record's drafts: ") + error.what());
   }
   try {
-    record_ = PlayerRecord::Parse(storage_.Read(RecordFile).value_or(""));
+    DamageReport damage(RecordFile);
+    record_ = PlayerRecord::Parse(storage_.Read(RecordFile).value_or(""), damage);
+    isDamaged_ = !damage.IsWhole();
   } catch (const StorageError& error) {
     maySave_ = false;  // it would replace a record that may be intact
     Log(LogLevel::Warning, std::string("cannot read the player's record: ") + error.what());
@@ -43,7 +46,12 @@ LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
 
 void LocalPlayer::Save() {
   try {
-    if (maySave_) storage_.Write(RecordFile, record_.ToText());
+    if (!maySave_) return;
+    if (isDamaged_) {
+      KeepAside(storage_, RecordFile);
+      isDamaged_ = false;
+    }
+    storage_.Write(RecordFile, record_.ToText());
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, std::string("cannot save the player's record: ") + error.what());
   }

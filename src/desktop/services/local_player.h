@@ -13,7 +13,8 @@ namespace desktop {
 
 class LocalPlayer final : public GamerServices {
  public:
-  // A record that cannot be read or written costs a warning, never the game.
+  // A record that cannot be read or written costs a warning, never the game. A damaged one costs
+  // only its bad lines.
   LocalPlayer(Storage& storage, Panel& panel, Banner& banner);
 
   void SetCatalogue(GamerCatalogue catalogue) override { catalogue_ = std::move(catalogue); }
@@ -36,6 +37,7 @@ class LocalPlayer final : public GamerServices {
   GamerCatalogue catalogue_;
   PlayerRecord record_;
   bool maySave_ = true;
+  bool isDamaged_ = false;             // to be kept aside before it is rewritten
   std::set<std::string> unannounced_;  // completed in this run, without a banner so far
   std::map<std::string, std::int64_t> latestScores_;
 };

@@ -6,32 +6,62 @@
 
 namespace desktop {
 
-PlayerRecord PlayerRecord::Parse(const std::string& text) {
+namespace {
+
+std::string AchievementLine(const std::string& identifier, double percent) {
+  std::ostringstream line;
+  line << "achievement " << std::quoted(identifier) << ' ' << percent;
+  return line.str();
+}
+
+std::string ScoreLine(const std::string& leaderboard, std::int64_t score) {
+  std::ostringstream line;
+  line << "score " << std::quoted(leaderboard) << ' ' << score;
+  return line.str();
+}
+
+}  // namespace
+
+PlayerRecord PlayerRecord::Parse(std::string_view text, DamageReport& damage) {
   PlayerRecord record;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    std::string kind, identifier;
-    double percent = 0;
-    std::int64_t score = 0;
-    fields >> kind >> std::quoted(identifier);
-    if (kind == "achievement" && fields >> percent) record.AddProgress(identifier, percent);
-    if (kind == "score" && fields >> score) record.AddScore(identifier, score);
+  for (std::size_t number = 1; !text.empty(); ++number) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == text.npos ? text.size() : end + 1);
+    // A last line without its newline may have been cut short.
+    if (end == text.npos || !record.AddLine(line)) damage.Add(number, "not valid; left out");
   }
   return record;
 }
 
+// Reading the values is lenient, so the line must also be the one that they are written as.
+bool PlayerRecord::AddLine(std::string_view line) {
+  std::istringstream fields{std::string(line)};
+  std::string kind, identifier;
+  fields >> kind >> std::quoted(identifier);
+  double percent = 0;
+  std::int64_t score = 0;
+  if (kind == "achievement" && fields >> percent && percent > 0 && percent <= 100 &&
+      AchievementLine(identifier, percent) == line) {
+    AddProgress(identifier, percent);
+    return true;
+  }
+  if (kind == "score" && fields >> score && score >= 0 && ScoreLine(identifier, score) == line) {
+    AddScore(identifier, score);
+    return true;
+  }
+  return false;
+}
+
 std::string PlayerRecord::ToText() const {
-  std::ostringstream text;
+  std::string text;
   for (const auto& [identifier, percent] : Progress) {
-    text << "achievement " << std::quoted(identifier) << ' ' << percent << '\n';
+    text.append(AchievementLine(identifier, percent)).append("\n");
   }
   for (const auto& [leaderboard, scores] : Scores) {
-    for (const std::int64_t score : scores) {
-      text << "score " << std::quoted(leaderboard) << ' ' << score << '\n';
-    }
+    for (const std::int64_t score : scores) text.append(ScoreLine(leaderboard, score)).append("\n");
   }
-  return text.str();
+  return text;
 }
 
 bool PlayerRecord::AddProgress(const std::string& achievement, double percentComplete) {

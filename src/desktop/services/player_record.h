@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/prelude.h"
+#include "kit/services/damaged_saves.h"
+
 namespace desktop {
 
 struct PlayerRecord {
@@ -18,13 +21,17 @@ struct PlayerRecord {
   std::map<std::string, double> Progress;
   std::map<std::string, std::vector<std::int64_t>> Scores;  // best first
 
-  // A damaged line is skipped, so that it costs only its own entry.
-  static PlayerRecord Parse(const std::string& text);
+  // A line that is not exactly one that ToText writes is reported and dropped, so that it costs
+  // only its own entry.
+  static PlayerRecord Parse(std::string_view text, DamageReport& damage);
   std::string ToText() const;
 
   // Both return whether the record changed. Progress never goes back.
   bool AddProgress(const std::string& achievement, double percentComplete);
   bool AddScore(const std::string& leaderboard, std::int64_t score);
+
+ private:
+  bool AddLine(std::string_view line);
 };
 
 }  // namespace desktop
