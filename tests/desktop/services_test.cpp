@@ -53,7 +53,7 @@ TEST(FileStorageTest, RemovesTheDraftsThatEndedWritesLeftAndNothingElse) {
   storage.CreateDirectory("folder");
   for (const std::string& file : drafts) scratch.Write(file, "draft");
   for (const std::string& file : others) scratch.Write(file, "other");
-  const std::string folderLikeADraft = "a.new" + std::to_string(EndedProcess());
+  const std::string folderLikeADraft = "a.new" + std::to_string(EndedProcess(1));
   storage.CreateDirectory(folderLikeADraft);
 
   storage.RemoveDrafts("a");

@@ -20,9 +20,9 @@ struct Place {
 };
 
 struct SearchLimits {
-  int MostPlaces = 3000;  // beyond them the search stops, and says so
-  int ProcessesAtOnce = 3;
-  bool FewerMoves = false;  // a coarser set of moves, for slow builds
+  int MostPlaces = 3000;                      // beyond them the search stops, and says so
+  int ProcessesAtOnce = TARN_BUSY_PROCESSES;  // as many as ctest is told each search keeps busy
+  bool FewerMoves = false;                    // a coarser set of moves, for slow builds
 };
 
 // A collectible that can no longer be reached from a place that can be reached without it.
