@@ -171,18 +171,11 @@ TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
       {"charger", "dropping out of reach", {{10, 16, "n"}, {13, 15, "..."}}, 20, 0},
       {"charger", "in the hollow", {{14, 11, "n"}}, 1, 1},
 
-      // It rounds its ledges at 1.4 px per update; the small one clockwise.
+      // It rounds its ledges at 1.4 px per update, the small one clockwise; the pair beside the pit
+      // starts 22 px out of reach.
       {"ledge saw", "on ledges behind the HUD", {{14, 10, "&"}, {15, 8, "..--.."}}, 1, 1},
-      {"ledge saw",
-       "on ledges behind the HUD, on its way",
-       {{14, 12, "$"}, {15, 10, "..--.."}},
-       1,
-       1},
-      {"ledge saw",
-       "on ledges behind the HUD, moving away",
-       {{14, 12, "&"}, {15, 10, "..--.."}},
-       1,
-       0},
+      {"ledge saw", "behind the HUD, on its way", {{14, 12, "$"}, {15, 10, "..--.."}}, 1, 1},
+      {"ledge saw", "behind the HUD, moving away", {{14, 12, "&"}, {15, 10, "..--.."}}, 1, 0},
       {"ledge saw", "on ledges in the pit, in view", {{12, 10, "&"}, {13, 10, "--"}}, 1, 0},
 
       {"wheel", "behind the HUD", {{14, 10, "P"}}, 1, 1},
