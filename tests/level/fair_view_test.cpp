@@ -120,8 +120,8 @@ std::string Shapes(const Level& level) {
 }
 
 // One row for each family of killers and each situation: hidden and within reach, now or on its
-// way; out of reach; wholly in view; and for those whose way ends, stopped where it ends. Floor
-// spikes have their own test above.
+// way; out of reach; wholly in view; and for those whose way ends, stopped where it ends. The other
+// lists of a family are each held once, hidden. Floor spikes have their own test above.
 TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
   struct Case {
     std::string_view Kind, What;
@@ -136,6 +136,8 @@ TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
 
       {"trap", "armed, behind the HUD", {{14, 10, "t"}}, 1, 1},
       {"trap", "not armed, behind the HUD", {{14, 10, "T"}}, 1, 1},
+      {"trap", "a spear, armed, behind the HUD", {{14, 10, "f"}}, 1, 1},
+      {"trap", "a spear, not armed, behind the HUD", {{14, 10, "F"}}, 1, 1},
       {"trap", "behind the HUD, out of reach", {{14, 15, "t"}}, 1, 0},
       {"trap", "in the pit, in view", {{13, 10, "t"}}, 1, 0},
 
@@ -154,9 +156,12 @@ TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
       {"saw", "on an arm, turning up, in view", {{11, 7, "G"}}, 1, 0},
       {"saw", "on an arm, in the hollow", {{14, 7, "g"}}, 1, 1},
       {"saw", "on an arm, in the hollow out of reach", {{14, 14, "g"}}, 1, 0},
+      {"saw", "on a long arm, in the hollow", {{15, 5, "q"}}, 1, 1},
 
       // It starts in update 240, at 1.7 px per update, and its left edge is then 2 px out of reach.
       {"wall or floor saw", "in the hollow", {{14, 10, "C"}}, 1, 1},
+      {"wall or floor saw", "in the hollow, before a wall", {{14, 7, "D"}}, 1, 1},
+      {"wall or floor saw", "in the hollow, over a floor", {{14, 10, "U"}}, 1, 1},
       {"wall or floor saw", "in the hollow, waiting out of reach", {{14, 12, "C"}}, 1, 0},
       {"wall or floor saw", "in the hollow, closing in", {{14, 12, "C"}}, 240, 1},
       {"wall or floor saw", "in the hollow, moving away", {{14, 12, "D"}}, 240, 0},
@@ -170,6 +175,8 @@ TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
       {"charger", "dropping on to a ledge", {{10, 11, "n"}, {13, 10, "---"}}, 20, 0},
       {"charger", "dropping out of reach", {{10, 16, "n"}, {13, 15, "..."}}, 20, 0},
       {"charger", "in the hollow", {{14, 11, "n"}}, 1, 1},
+      {"charger", "a small one, in the hollow", {{14, 11, "c"}}, 1, 1},
+      {"charger", "a large one, in the hollow", {{14, 11, "N"}}, 1, 1},
 
       // It rounds its ledges at 1.4 px per update, the small one clockwise; the pair beside the pit
       // starts 22 px out of reach.
@@ -198,11 +205,16 @@ TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
       {"laser beam", "patrolling down toward the hollow", {{13, 10, "k"}}, 1, 1},
       {"laser beam", "patrolling up, in view", {{13, 10, "K"}}, 1, 0},
 
-      // The first shot comes in update 114 and falls 16 px per update from 80 px down.
+      // The first shot comes in update 114 and falls 16 px per update from 80 px down; an aimed one
+      // comes in update 183.
       {"shot", "fired, too far to come within half a second", {{1, 11, "d"}}, 114, 0},
       {"shot", "falling into the pit", {{1, 11, "d"}}, 122, 1},
       {"shot", "falling on to the floor", {{1, 8, "d"}}, 122, 0},
       {"shot", "falling into a hole, out of reach", {{1, 16, "d"}, {13, 16, "."}}, 122, 0},
+      {"shot", "rising through the pit", {{15, 11, "u"}}, 116, 1},
+      {"shot", "flying left along the hollow", {{14, 18, "l"}}, 120, 1},
+      {"shot", "flying right along the hollow", {{14, 1, "r"}}, 120, 1},
+      {"shot", "aimed up the pit from the hollow", {{14, 11, "@"}}, 183, 1},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.Kind) + ", " + std::string(test.What));
