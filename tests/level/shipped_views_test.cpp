@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "level/shipped_level.h"
@@ -26,10 +28,62 @@ std::string CellsOf(const LastingFault& fault) {
   return text;
 }
 
+// How far the box lies outside the area, in px: 0 when the area holds it.
+int DistanceOutside(const Rectangle& box, const Area& area) {
+  return std::max({0, CeilToInt(area.Left) - box.Left(), box.Right() - FloorToInt(area.Right),
+                   CeilToInt(area.Top) - box.Top(), box.Bottom() - FloorToInt(area.Bottom)});
+}
+
+// A landing may lie this little behind the HUD when its fall begins: the runner's body at the
+// landing place is all in view but for its feet, so the player sees where the runner comes down.
+constexpr int LandingSlack = Tile::Height / 4;  // px
+
+// A landing that did not show as its fall began: a fall is a run of updates in the air moving
+// down, and ends on the ground, or when the runner rises again.
+struct BlindLanding {
+  int FallStart = 0;  // update
+  int Outside = 0;    // px
+  Point Cell;
+};
+
+class FallWatch {
+ public:
+  // After each update.
+  std::optional<BlindLanding> Look(const Level& level, int update) {
+    const Player& player = level.GetPlayer();
+    if (!player.IsOnGround && player.Velocity.y > 0) {
+      if (!isFalling_) {
+        isFalling_ = true;
+        fallView_ = ClearView(level);
+        fallStart_ = update;
+      }
+      return std::nullopt;
+    }
+    const bool hasLanded = isFalling_ && player.IsOnGround;
+    isFalling_ = false;
+    const Rectangle box = player.BoundingRectangle();
+    const int outside = hasLanded ? DistanceOutside(box, fallView_) : 0;
+    if (outside <= LandingSlack) return std::nullopt;
+    return BlindLanding{fallStart_, outside, CellAt(box.Center().ToVector())};
+  }
+
+ private:
+  bool isFalling_ = false;
+  Area fallView_;  // the clear view as the fall began
+  int fallStart_ = 0;
+};
+
+std::string TextOf(const BlindLanding& landing, int update) {
+  return "updates " + std::to_string(landing.FallStart) + "-" + std::to_string(update) +
+         ": the landing lay " + std::to_string(landing.Outside) +
+         " px out of the clear view as the fall began, at column " +
+         std::to_string(landing.Cell.X) + ", row " + std::to_string(landing.Cell.Y);
+}
+
 class ViewTest : public ShippedLevelFixture {
  protected:
   // Plays the route from the start, and reports each kind of fault once for every run of updates
-  // in which it lasts.
+  // in which it lasts, and each landing that did not show as its fall began.
   void PlayRouteLooking(std::string_view when) {
     std::map<std::string, LastingFault> lasting;  // by what failed
     const auto report = [&](const std::string& what, const LastingFault& fault, int last) {
@@ -38,10 +92,15 @@ class ViewTest : public ShippedLevelFixture {
     };
 
     int update = 0;
+    FallWatch falls;
     for (const RouteKeys& keys : WinningKeys(GetParam())) {
       Step(keys);
       ++update;
       if (GetPlayer().IsKilled()) break;
+      if (const auto landing = falls.Look(GetLevel(), update)) {
+        ADD_FAILURE() << "level " << LevelNumber(GetParam()) << when << ", "
+                      << TextOf(*landing, update);
+      }
 
       std::map<std::string, LastingFault> now;
       for (const ViewFault& fault : ViewFaultsOf(GetLevel())) {
@@ -70,6 +129,43 @@ TEST_P(ViewTest, TheRouteSeesEveryDangerWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ViewTest, testing::Range(0, PlayableLevelCount), NameOfIndex);
+
+// A room whose route runs off a high ledge and falls to the floor, that many rows further down.
+LevelRows DropRoom(int drop) {
+  LevelRows rows{"##############################"};
+  rows.insert(rows.end(), 3, "#............................#");
+  rows.push_back("#.S..........................#");
+  rows.push_back("##########...................#");
+  rows.insert(rows.end(), drop - 1, "#............................#");
+  rows.push_back("#....................o.......#");
+  rows.insert(rows.end(), 6, "##############################");
+  return rows;
+}
+
+class FallWatchTest : public LevelFixture {};
+
+// The runner stays in the clear view all the way down; from 9 rows down, the floor lay below the
+// view as it ran off the ledge.
+TEST_F(FallWatchTest, NamesALandingBelowTheViewAsTheFallBegins) {
+  for (const int drop : {3, 8, 9, 14}) {
+    Start(DropRoom(drop));
+    FallWatch falls;
+    std::vector<BlindLanding> found;
+    for (int update = 1; update <= 240 && !GetLevel().IsCleared; ++update) {
+      Run(1, "R");
+      EXPECT_TRUE(IsRunnerInClearView(GetLevel())) << "a drop of " << drop << " rows";
+      if (const auto landing = falls.Look(GetLevel(), update)) found.push_back(*landing);
+    }
+    EXPECT_TRUE(GetLevel().IsCleared) << "a drop of " << drop << " rows";
+    if (drop < 9) {
+      EXPECT_TRUE(found.empty()) << "a drop of " << drop << " rows";
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << "a drop of " << drop << " rows";
+    EXPECT_EQ(found[0].Cell.Y, static_cast<int>(DropRoom(drop).size()) - 7);  // on the floor
+    EXPECT_GT(found[0].Outside, LandingSlack);
+  }
+}
 
 }  // namespace
 }  // namespace tarn
