@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -102,8 +103,10 @@ class ViewTest : public ShippedLevelFixture {
                       << TextOf(*landing, update);
       }
 
+      std::vector<ViewFault> faults = ViewFaultsOf(GetLevel());
+      std::ranges::move(HiddenBelow(GetLevel()), std::back_inserter(faults));
       std::map<std::string, LastingFault> now;
-      for (const ViewFault& fault : ViewFaultsOf(GetLevel())) {
+      for (const ViewFault& fault : faults) {
         const auto before = lasting.find(fault.What);
         LastingFault& run =
             now.try_emplace(fault.What, before == lasting.end() ? LastingFault{.First = update}
@@ -142,11 +145,11 @@ LevelRows DropRoom(int drop) {
   return rows;
 }
 
-class FallWatchTest : public LevelFixture {};
+class ViewRulesTest : public LevelFixture {};
 
 // The runner stays in the clear view all the way down; from 9 rows down, the floor lay below the
 // view as it ran off the ledge.
-TEST_F(FallWatchTest, NamesALandingBelowTheViewAsTheFallBegins) {
+TEST_F(ViewRulesTest, NamesALandingBelowTheViewAsTheFallBegins) {
   for (const int drop : {3, 8, 9, 14}) {
     Start(DropRoom(drop));
     FallWatch falls;
@@ -164,6 +167,39 @@ TEST_F(FallWatchTest, NamesALandingBelowTheViewAsTheFallBegins) {
     ASSERT_EQ(found.size(), 1u) << "a drop of " << drop << " rows";
     EXPECT_EQ(found[0].Cell.Y, static_cast<int>(DropRoom(drop).size()) - 7);  // on the floor
     EXPECT_GT(found[0].Outside, LandingSlack);
+  }
+}
+
+// A room whose route hops over a pit three cells wide, with spikes on its floor that many rows
+// down, over that many rows of ground.
+LevelRows HopRoom(int depth, int groundRows) {
+  LevelRows rows{"####################"};
+  rows.insert(rows.end(), 10, "#..................#");
+  rows.push_back("#.S..............o.#");
+  rows.insert(rows.end(), depth - 1, "########...#########");
+  rows.push_back("########^^^#########");
+  rows.insert(rows.end(), groundRows, "####################");
+  return rows;
+}
+
+TEST_F(ViewRulesTest, NamesSpikesUnderAHopThatLieBelowTheView) {
+  struct Case {
+    int Depth;
+    int GroundRows;
+    bool IsHidden;
+  };
+  for (const Case& room : {Case{2, 4, false}, Case{4, 0, true}}) {
+    Start(HopRoom(room.Depth, room.GroundRows));
+    std::set<std::string> below;
+    for (const RouteKeys keys : KeysOf(ParseRoute("30 R\n12 RJ\n90 R\n"))) {
+      Step(keys);
+      EXPECT_TRUE(ViewFaultsOf(GetLevel()).empty()) << "a pit " << room.Depth << " rows deep";
+      for (const ViewFault& fault : HiddenBelow(GetLevel())) below.insert(fault.What);
+    }
+    EXPECT_TRUE(GetLevel().IsCleared) << "a pit " << room.Depth << " rows deep";
+    EXPECT_EQ(below, (room.IsHidden ? std::set<std::string>{"floor spikes hidden below"}
+                                    : std::set<std::string>{}))
+        << "a pit " << room.Depth << " rows deep";
   }
 }
 
