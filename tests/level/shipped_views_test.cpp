@@ -81,6 +81,33 @@ std::string TextOf(const BlindLanding& landing, int update) {
          std::to_string(landing.Cell.X) + ", row " + std::to_string(landing.Cell.Y);
 }
 
+// The families of saws that set off after a while and come after the runner, of which no saw
+// shows whole in the clear view as the level starts: a player must see what will come. Only the
+// part of a saw inside the level has to show.
+std::vector<std::string_view> UnseenAdvancingSaws(const Level& level) {
+  const Area clear = ClearView(level);
+  const Area inside =
+      Area::Of({0, 0, level.WidthInTiles() * Tile::Width, level.HeightInTiles() * Tile::Height});
+  const auto shows = [&](const MovingBlock& block) {
+    const HitCircle saw = block.GetHitCircle();
+    const Vector2 c = saw.Center;
+    const float r = saw.Radius;
+    return clear.Left <= std::max(c.x - r, inside.Left) &&
+           std::min(c.x + r, inside.Right) <= clear.Right &&
+           clear.Top <= std::max(c.y - r, inside.Top) &&
+           std::min(c.y + r, inside.Bottom) <= clear.Bottom;
+  };
+  std::vector<std::string_view> unseen;
+  const auto look = [&](std::string_view name, const auto& blocks) {
+    if (!blocks.empty() && std::ranges::none_of(blocks, shows)) unseen.push_back(name);
+  };
+  const LevelEntities& in = level.Entities;
+  look("the walls that advance to the right", in.MovingBlocks);
+  look("the walls that advance to the left", in.MirroredMovingBlocks);
+  look("the rising floor", in.LargeMovingBlocks);
+  return unseen;
+}
+
 class ViewTest : public ShippedLevelFixture {
  protected:
   // Plays the route from the start, and reports each kind of fault once for every run of updates
@@ -129,6 +156,13 @@ TEST_P(ViewTest, TheRouteSeesEveryDangerWithinReach) {
   // Slabs bob with the game's clock, which a level may start at any time of.
   Restart();
   PlayRouteLooking(" later in the game");
+}
+
+TEST_P(ViewTest, ShowsTheSawsThatWillComeAsTheLevelStarts) {
+  for (const std::string_view saws : UnseenAdvancingSaws(GetLevel())) {
+    ADD_FAILURE() << "level " << LevelNumber(GetParam()) << ": no saw of " << saws
+                  << " shows whole in the clear view as the level starts";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ViewTest, testing::Range(0, PlayableLevelCount), NameOfIndex);
@@ -200,6 +234,27 @@ TEST_F(ViewRulesTest, NamesSpikesUnderAHopThatLieBelowTheView) {
     EXPECT_EQ(below, (room.IsHidden ? std::set<std::string>{"floor spikes hidden below"}
                                     : std::set<std::string>{}))
         << "a pit " << room.Depth << " rows deep";
+  }
+}
+
+// A room with a rising floor of saws that many rows under the runner's floor.
+LevelRows RisingFloorRoom(int depth) {
+  LevelRows rows{"####################"};
+  rows.insert(rows.end(), 6, "#..................#");
+  rows.push_back("#.S..............o.#");
+  rows.push_back("####################");
+  rows.insert(rows.end(), depth - 1, "#..................#");
+  rows.push_back("#.......U..........#");
+  rows.insert(rows.end(), 2, "####################");
+  return rows;
+}
+
+TEST_F(ViewRulesTest, NamesARisingFloorThatDoesNotShowAsTheLevelStarts) {
+  for (const int depth : {3, 9}) {
+    const std::vector<std::string_view> unseen = UnseenAdvancingSaws(Load(RisingFloorRoom(depth)));
+    EXPECT_EQ(unseen, (depth < 9 ? std::vector<std::string_view>{}
+                                 : std::vector<std::string_view>{"the rising floor"}))
+        << "a floor " << depth << " rows down";
   }
 }
 
