@@ -29,8 +29,8 @@ inline Area BoundsOf(const KillingShape& shape) {
           std::max(segment.Start.x, segment.End.x), std::max(segment.Start.y, segment.End.y)};
 }
 
-// A danger under a runner in the air may reach this far below the clear view: no further than the
-// band of the HUD's bar, where the level still shows round and under the bar's panels.
+// A danger under a runner in the air may reach up to a cell below the clear view, into the band of
+// the HUD's bar, where the level still shows between the bar's panels.
 inline constexpr int BelowSlack = Tile::Height;  // px
 
 // What a player hopping over a pit must see of its floor: the dangers that stand still straight
