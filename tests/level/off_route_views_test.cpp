@@ -28,17 +28,6 @@ constexpr int StrayUpdates = 180;  // 3 s, unless a kill or the clearing of the 
 constexpr int Slip = 8;            // how early or late the route's own keys come, in updates
 constexpr int JumpUpdates = 6;     // a touch that jumps
 
-Area BoundsOf(const KillingShape& shape) {
-  if (const auto* area = std::get_if<Area>(&shape.Form)) return *area;
-  if (const auto* circle = std::get_if<HitCircle>(&shape.Form)) {
-    const Vector2 c = circle->Center;
-    return {c.x - circle->Radius, c.y - circle->Radius, c.x + circle->Radius, c.y + circle->Radius};
-  }
-  const auto& segment = std::get<Segment>(shape.Form);
-  return {std::min(segment.Start.x, segment.End.x), std::min(segment.Start.y, segment.End.y),
-          std::max(segment.Start.x, segment.End.x), std::max(segment.Start.y, segment.End.y)};
-}
-
 // A runner with nothing under it, neither ground to land on nor a danger to meet, down to the
 // level's bottom edge and as far aside as it could steer before it gets there, is already lost:
 // what the view shows of its fall is no fault. Its fall is taken to go on no faster than now,
