@@ -929,11 +929,15 @@ class Search {
     const std::vector<int> places = PlacesOf(candidates);
     std::vector<bool> doomed = Doomed(places);
     SpreadDoom(places, doomed);
+    const std::vector<bool> soonDoomed = doomed;
     AddLost(places, doomed);
     report_.DoomedPlaceCount = static_cast<int>(std::ranges::count(doomed, true));
+    std::map<int, std::vector<bool>> reaching;  // by collectible
     int verified = 0;
     for (Candidate& candidate : candidates) {
-      if (doomed[candidate.Node]) continue;
+      const bool isExcused = doomed[candidate.Node] &&
+                             (soonDoomed[candidate.Node] || !IsCutOffBySlab(candidate, reaching));
+      if (isExcused) continue;
       Stranding& stranding = candidate.Found;
       if (!stranding.WayIsExact && verified++ < MostVerifiedWays) {
         stranding.WayIsExact = LeadsThere(stranding, std::uint64_t{1} << stranding.Collectible);
@@ -943,6 +947,25 @@ class Search {
   }
 
   static constexpr int MostVerifiedWays = 40;
+
+  // The level may take a runner that has left a collectible behind, below it, but not one that a
+  // slab has cut off from the way on: from the same spot, with fewer of the same slabs given way,
+  // the collectible above it could still be reached.
+  bool IsCutOffBySlab(const Candidate& candidate,
+                      std::map<int, std::vector<bool>>& reaching) const {
+    const Place& at = nodes_[candidate.Node].At;
+    const int item = candidate.Found.Collectible;
+    if (CellAt(layout_.Collectibles[item].Center).Y >= at.Cell.Y) return false;
+    if (!reaching.contains(item)) reaching[item] = Reaching(std::uint64_t{1} << item);
+    for (std::size_t other = 0; other < nodes_.size(); ++other) {
+      const Place& before = nodes_[other].At;
+      if (reaching[item][other] && before.Cell == at.Cell && before.IsOnGround == at.IsOnGround &&
+          before.Slabs != at.Slabs && (before.Slabs & ~at.Slabs) == 0) {
+        return true;
+      }
+    }
+    return false;
+  }
 
   // The places from which some move touches the collectible, and those that lead to them.
   std::vector<bool> Reaching(std::uint64_t bit) const {

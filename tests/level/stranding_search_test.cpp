@@ -192,5 +192,45 @@ TEST_F(StrandingSearchTest, ExcusesAPitThatARisingFloorOfSawsWillTake) {
   EXPECT_GT(report.DoomedPlaceCount, 0);
 }
 
+// A climb by a slab to a ledge and its collectible, ahead of a floor of saws that rises through the
+// rock and takes whoever stays below. Once the slab has fallen with the runner, the runner is cut
+// off from the ledge, not lost; a step beside the slab gives a way round.
+LevelRows ClimbAheadOfSaws(const std::string& step) {
+  LevelRows rows{
+      "####################",            //
+      "#..................#",            //
+      "#..................#",            //
+      "#..................#",            //
+      "#........o.........#",            //
+      "#.......~~_........#",            //
+      "#..................#",            //
+      "#..................#",            //
+      "#........x.........#",            //
+      "#..........." + step + ".....#",  //
+      "#..................#",            //
+      "#..................#",            //
+      "#...S..............#",            //
+  };
+  rows.insert(rows.end(), 20, "####################");
+  rows.push_back("#U.U.U.U.U.U.U.U.U.#");
+  rows.push_back("####################");
+  return rows;
+}
+
+TEST_F(StrandingSearchTest, ARisingFloorExcusesNoRunnerThatASlabCutOff) {
+  struct Case {
+    const char* Step;
+    bool IsStranded;
+  };
+  for (const auto [step, isStranded] : {Case{"..", true}, Case{"~_", false}}) {
+    SCOPED_TRACE(step);
+    Load(ClimbAheadOfSaws(step));
+    const SearchReport report = SearchForStrandings(*this, Limits());
+    EXPECT_FALSE(report.ReachedLimit);
+    EXPECT_EQ(!report.Strandings.empty(), isStranded) << report.Describe(0);
+    for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Slabs, 1u);
+  }
+}
+
 }  // namespace
 }  // namespace tarn
