@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -30,12 +31,25 @@ constexpr int MostSettlingUpdates = 240;
 constexpr float RestingSpeed = 30;  // px/s
 constexpr float RestingDrop = 3;    // px per update
 
+// A person's hand is this many updates early or late with a key, as often as not. A jump that
+// leads on only if every key comes to the update, and kills otherwise, is no way on: tried again
+// with the end of each of its steps a slip early and a slip late, it must still leave the runner
+// alive and at rest. The wait before a jump is not slipped, as a person waits for the moment, and
+// runs are taken as they are.
+constexpr int SlipUpdates = 2;
+
 // A way of moving from one place of rest to the next.
 struct Move {
   Route Keys;
   int Delay = 0;  // updates of waiting first, which the moves of one delay share
+  // A run with a jump this many updates before the runner would leave the ground or be killed, as a
+  // person jumps a gap or a bed of spikes, steering on until it lands, for Steer updates at most.
+  // Keys are then the run, as long as it may be.
+  int EdgeLead = -1;
+  int Steer = 0;
 
   Route AllKeys() const;
+  Route JumpKeys(int runUp, int steer) const;  // without the wait
 };
 
 Route Steps(std::initializer_list<std::pair<int, const char*>> steps) {
@@ -58,13 +72,19 @@ Route Joined(Route first, const Route& second) {
   return first;
 }
 
+constexpr int JumpUpdates = 6;
+
 Route Jump(int runUp, const char* side, int steer) {
   const std::string keys = std::string(side) + "J";
-  return Steps({{runUp, side}, {6, keys.c_str()}, {steer, side}});
+  return Steps({{runUp, side}, {JumpUpdates, keys.c_str()}, {steer, side}});
 }
 
 // Up first, then aside: on to a ledge overhead.
 Route JumpAside(const char* side) { return Steps({{6, "J"}, {14, "-"}, {20, side}}); }
+
+Move JumpAtEdge(const char* side, int delay = 0) {
+  return {.Keys = Steps({{96, side}}), .Delay = delay, .EdgeLead = 4, .Steer = 54};
+}
 
 // Tried from every place.
 std::vector<Move> FirstMoves(bool fewer) {
@@ -78,6 +98,7 @@ std::vector<Move> FirstMoves(bool fewer) {
       for (const int steer : steers) moves.push_back({Jump(runUp, side, steer)});
     }
     moves.push_back({JumpAside(side)});
+    moves.push_back(JumpAtEdge(side));
   }
   return moves;
 }
@@ -92,12 +113,42 @@ std::vector<Move> LaterMoves(bool fewer) {
       for (const int run : {12, 48, 96}) moves.push_back({Steps({{run, side}}), delay});
       for (const int runUp : {0, 30}) moves.push_back({Jump(runUp, side, 30), delay});
       moves.push_back({JumpAside(side), delay});
+      moves.push_back(JumpAtEdge(side, delay));
     }
   }
   return moves;
 }
 
 Route Move::AllKeys() const { return Joined(Steps({{Delay, "-"}}), Keys); }
+
+Route Move::JumpKeys(int runUp, int steer) const {
+  const RouteKeys side = Keys.front().Keys;
+  RouteKeys jump = side;
+  jump.Jump = true;
+  return Joined({}, {{runUp, side}, {JumpUpdates, jump}, {steer, side}});
+}
+
+bool HasJump(const Route& keys) {
+  return std::ranges::any_of(keys, [](const RouteStep& step) { return step.Keys.Jump; });
+}
+
+// The same keys, with the end of one step a slip early or late.
+std::vector<Route> Slips(const Route& keys) {
+  std::vector<Route> slips;
+  const bool waitsFirst = !keys.empty() && keys.front().Keys == RouteKeys{};
+  for (std::size_t step = waitsFirst ? 1 : 0; step < keys.size(); ++step) {
+    for (const int by : {-SlipUpdates, SlipUpdates}) {
+      Route slip = keys;
+      slip[step].Updates += by;
+      if (step + 1 < slip.size()) slip[step + 1].Updates -= by;
+      if (std::ranges::any_of(slip, [](const RouteStep& part) { return part.Updates <= 0; })) {
+        continue;
+      }
+      slips.push_back(std::move(slip));
+    }
+  }
+  return slips;
+}
 
 int UpdatesOf(const Route& route) {
   int updates = 0;
@@ -111,6 +162,8 @@ struct MoveResult {
   bool IsAlive = false;
   std::uint64_t Touched = 0;  // a bit for each collectible touched on the way, if it lived
   int Updates = 0;
+  int RunUp = -1;  // before a jump at the edge, where there was one
+  int Steer = 0;   // after it
 };
 
 template <typename Value>
@@ -179,9 +232,7 @@ class Runner {
       if (isAlive) result.At = Here();
       return result;
     };
-    const std::optional<std::uint64_t> touched = Play(move.Keys);
-    if (!touched) return finish(false);
-    result.Touched = *touched;
+    if (!PlayMove(move, result)) return finish(false);
     for (int update = 0; update < MostSettlingUpdates && !IsResting(); ++update) {
       if (!StepAndTouch({}, result.Touched)) return finish(false);
     }
@@ -200,10 +251,35 @@ class Runner {
   // Makes the move, then waits: alive at the end of it all.
   bool Survives(const Move& move) {
     const int start = updates_;
+    MoveResult result;
+    if (!PlayMove(move, result)) return false;
     std::uint64_t touched = 0;
-    if (!Play(move.Keys)) return false;
     while (updates_ - start < SurvivalUpdates) {
       if (!StepAndTouch({}, touched)) return false;
+    }
+    return true;
+  }
+
+  // Plays the keys of the move, alive at the end of them. A jump at the edge first finds where the
+  // runner would leave the ground or be killed, in a copy; without either in reach, it is a run.
+  bool PlayMove(const Move& move, MoveResult& result) {
+    if (move.EdgeLead < 0) return Play(move.Keys, result.Touched);
+    const RouteStep run = move.Keys.front();
+    Copy probe([&] {
+      std::uint64_t touched = 0;
+      for (int update = 0; update < run.Updates; ++update) {
+        if (!StepAndTouch(run.Keys, touched) || !game_.GetPlayer().IsOnGround) {
+          return std::to_string(update);
+        }
+      }
+      return std::string();
+    });
+    const std::string edge = probe.Collect();
+    if (edge.empty()) return Play(move.Keys, result.Touched);
+    result.RunUp = std::max(0, std::stoi(edge) - move.EdgeLead);
+    if (!Play(move.JumpKeys(result.RunUp, 0), result.Touched)) return false;
+    for (; result.Steer < move.Steer && !game_.GetPlayer().IsOnGround; ++result.Steer) {
+      if (!StepAndTouch(run.Keys, result.Touched)) return false;
     }
     return true;
   }
@@ -273,6 +349,20 @@ struct Edge {
   int To = -1;  // -1 when the place it leads to was beyond the limit
   std::uint64_t Touched = 0;
   int Updates = 0;
+  int RunUp = -1;  // of a jump at the edge, and the steering after
+  int Steer = 0;
+  // Until the move is tried with slips, it counts as a way on.
+  bool IsTriedWithSlips = false;
+  bool SlipsLive = true;          // every slip left the runner alive and at rest
+  std::uint64_t SureTouched = 0;  // by the move and by every slip
+};
+
+// What a copy sends back from the slips of one move.
+struct SlipsResult {
+  bool AllLive = true;
+  std::uint64_t Touched = 0;  // by the move and by every slip
+  int Count = 0;              // slips tried, up to the first that killed
+  int Updates = 0;
 };
 
 struct Node {
@@ -313,6 +403,7 @@ class Search {
     FollowKnownWay();
     Explore();
     while (!report_.ReachedLimit) {
+      TryWaysWithSlips();
       if (const std::vector<int> unsure = Unsure(); !unsure.empty()) {
         report_.RetriedPlaceCount += static_cast<int>(unsure.size());
         Expand(unsure, MoveCount());
@@ -377,8 +468,15 @@ class Search {
       segments_.push_back(
           Prefix(std::vector(keys.begin() + fromUpdate, keys.begin() + sample.Updates),
                  sample.Updates - fromUpdate));
-      nodes_[from].Edges.push_back({MoveCount() + static_cast<int>(segments_.size()) - 1, true, to,
-                                    std::exchange(touched, 0), sample.Updates - fromUpdate});
+      // A person has found this way, so it is taken as it stands.
+      const std::uint64_t segmentTouched = std::exchange(touched, 0);
+      nodes_[from].Edges.push_back({.Move = MoveCount() + static_cast<int>(segments_.size()) - 1,
+                                    .IsAlive = true,
+                                    .To = to,
+                                    .Touched = segmentTouched,
+                                    .Updates = sample.Updates - fromUpdate,
+                                    .IsTriedWithSlips = true,
+                                    .SureTouched = segmentTouched});
       if (to < 0) break;
       from = to;
       fromUpdate = sample.Updates;
@@ -492,7 +590,10 @@ class Search {
       const int delay = moves_[move].Delay;
       const bool waitsAnew = move == first || moves_[move - 1].Delay != delay;
       report_.UpdateCount += result.Updates - (waitsAnew ? 0 : std::min(delay, result.Updates));
-      Edge edge{move, result.IsAlive, -1, result.Touched, result.Updates};
+      Edge edge{move,           result.IsAlive, -1,          result.Touched,
+                result.Updates, result.RunUp,   result.Steer};
+      edge.IsTriedWithSlips = !HasJump(MoveKeys(edge));
+      edge.SureTouched = edge.Touched;
       if (result.IsAlive) {
         edge.To = Add(result.At, Followed(nodes_[node].Way, edge),
                       nodes_[node].TouchedOnWay | result.Touched);
@@ -513,6 +614,161 @@ class Search {
       FindStranded(item, candidates);
     }
     return candidates;
+  }
+
+  // Whether a move is a way to where it ends: untried with slips, or every slip lives.
+  static bool Leads(const Edge& edge) {
+    return edge.IsAlive && edge.To >= 0 && (!edge.IsTriedWithSlips || edge.SlipsLive);
+  }
+
+  static bool Takes(const Edge& edge, std::uint64_t bit) {
+    return edge.IsAlive && ((edge.IsTriedWithSlips ? edge.SureTouched : edge.Touched) & bit) != 0;
+  }
+
+  // Tries with slips the moves that the ways to each collectible rest on, until every place that
+  // reaches one has a way there whose every move has been tried.
+  void TryWaysWithSlips() {
+    for (int item = 0; item < static_cast<int>(layout_.Collectibles.size()); ++item) {
+      for (auto untried = UntriedOnWays(item); !untried.empty(); untried = UntriedOnWays(item)) {
+        TryWithSlips(untried);
+      }
+    }
+  }
+
+  // The moves not yet tried with slips on the ways to the collectible, from every place that can be
+  // reached without it. Each way is one with the fewest such moves, so that those tried serve
+  // again.
+  std::vector<std::pair<int, int>> UntriedOnWays(int item) const {
+    const std::uint64_t bit = std::uint64_t{1} << item;
+    if ((nodes_[0].TouchedOnWay & bit) != 0) return {};
+    const int count = static_cast<int>(nodes_.size());
+    constexpr int Far = std::numeric_limits<int>::max();
+    std::vector<int> untried(count, Far);
+    std::vector<int> via(count, -1);  // the move on, from each place
+    std::vector<bool> viaTakes(count, false);
+    std::vector<std::vector<std::pair<int, int>>> from(count);
+    std::deque<int> queue;
+    const auto costOf = [](const Edge& edge) { return edge.IsTriedWithSlips ? 0 : 1; };
+    for (int node = 0; node < count; ++node) {
+      const std::vector<Edge>& edges = nodes_[node].Edges;
+      for (int edge = 0; edge < static_cast<int>(edges.size()); ++edge) {
+        if (Leads(edges[edge])) from[edges[edge].To].emplace_back(node, edge);
+        if (Takes(edges[edge], bit) && costOf(edges[edge]) < untried[node]) {
+          untried[node] = costOf(edges[edge]);
+          via[node] = edge;
+          viaTakes[node] = true;
+        }
+      }
+    }
+    for (int node = 0; node < count; ++node) {
+      if (untried[node] == 0) queue.push_front(node);
+      if (untried[node] == 1) queue.push_back(node);
+    }
+    std::vector<bool> done(count, false);
+    while (!queue.empty()) {
+      const int node = queue.front();
+      queue.pop_front();
+      if (done[node]) continue;
+      done[node] = true;
+      for (const auto& [earlier, edge] : from[node]) {
+        const int cost = costOf(nodes_[earlier].Edges[edge]);
+        if (untried[node] + cost >= untried[earlier]) continue;
+        untried[earlier] = untried[node] + cost;
+        via[earlier] = edge;
+        viaTakes[earlier] = false;
+        if (cost == 0) {
+          queue.push_front(earlier);
+        } else {
+          queue.push_back(earlier);
+        }
+      }
+    }
+    std::vector<std::pair<int, int>> found;
+    std::vector<bool> walked(count, false);
+    for (const int start : ReachedWithout(bit)) {
+      for (int node = start; untried[node] > 0 && untried[node] < Far && !walked[node];) {
+        walked[node] = true;
+        const Edge& edge = nodes_[node].Edges[via[node]];
+        if (!edge.IsTriedWithSlips) found.emplace_back(node, via[node]);
+        if (viaTakes[node]) break;
+        node = edge.To;
+      }
+    }
+    std::ranges::sort(found);
+    return found;
+  }
+
+  // The places that can be reached without touching the collectible.
+  std::vector<int> ReachedWithout(std::uint64_t bit) const {
+    std::vector<bool> seen(nodes_.size(), false);
+    std::vector<int> reached{0};
+    seen[0] = true;
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+      for (const Edge& edge : nodes_[reached[next]].Edges) {
+        if (!edge.IsAlive || edge.To < 0 || (edge.Touched & bit) != 0 || seen[edge.To]) continue;
+        seen[edge.To] = true;
+        reached.push_back(edge.To);
+      }
+    }
+    return reached;
+  }
+
+  // Tries each move again with each of its slips, from its place, in a copy for each place.
+  void TryWithSlips(const std::vector<std::pair<int, int>>& untried) {
+    std::map<int, std::vector<int>> byPlace;
+    for (const auto& [node, edge] : untried) byPlace[node].push_back(edge);
+    std::vector<int> places;
+    for (const auto& [node, edges] : byPlace) places.push_back(node);
+    InCopies(
+        places,
+        [&](int node) {
+          Runner runner(game_, layout_);
+          if (!runner.Play(nodes_[node].Way) || !(runner.Here() == nodes_[node].At)) {
+            throw std::logic_error("a way to a place no longer leads there");
+          }
+          std::vector<SlipsResult> results;
+          for (const int edge : byPlace[node]) {
+            SlipsResult& tried = results.emplace_back();
+            tried.Touched = nodes_[node].Edges[edge].Touched;
+            // One slip that kills is enough.
+            for (const Route& slip : Slips(MoveKeys(nodes_[node].Edges[edge]))) {
+              Copy copy([&] { return BytesOf(std::vector{runner.Run(Move{slip})}); });
+              const MoveResult result = ValuesOf<MoveResult>(copy.Collect()).at(0);
+              ++tried.Count;
+              tried.Updates += result.Updates;
+              tried.Touched &= result.Touched;
+              if (!result.IsAlive) {
+                tried.AllLive = false;
+                break;
+              }
+            }
+          }
+          return BytesOf(results);
+        },
+        [&](int node, const std::string& answer) {
+          const std::vector<SlipsResult> results = ValuesOf<SlipsResult>(answer);
+          if (results.size() != byPlace[node].size()) {
+            throw std::logic_error("a copy of the search lost slips");
+          }
+          report_.UpdateCount += UpdatesOf(nodes_[node].Way);
+          for (std::size_t next = 0; next < results.size(); ++next) {
+            const SlipsResult& tried = results[next];
+            Edge& edge = nodes_[node].Edges[byPlace[node][next]];
+            edge.IsTriedWithSlips = true;
+            edge.SlipsLive = tried.AllLive;
+            edge.SureTouched = tried.AllLive ? tried.Touched : 0;
+            report_.UpdateCount += tried.Updates;
+            report_.SlipCount += tried.Count;
+            ++report_.SlippedMoveCount;
+          }
+        });
+  }
+
+  Route MoveKeys(const Edge& edge) const {
+    if (edge.Move >= MoveCount()) return segments_[edge.Move - MoveCount()];
+    const Move& move = moves_[edge.Move];
+    if (edge.RunUp < 0) return move.AllKeys();
+    return Joined(Steps({{move.Delay, "-"}}), move.JumpKeys(edge.RunUp, edge.Steer));
   }
 
   static std::vector<int> PlacesOf(const std::vector<Candidate>& candidates) {
@@ -673,11 +929,15 @@ class Search {
     const std::vector<int> places = PlacesOf(candidates);
     std::vector<bool> doomed = Doomed(places);
     SpreadDoom(places, doomed);
+    const std::vector<bool> soonDoomed = doomed;
     AddLost(places, doomed);
     report_.DoomedPlaceCount = static_cast<int>(std::ranges::count(doomed, true));
+    std::map<int, std::vector<bool>> reaching;  // by collectible
     int verified = 0;
     for (Candidate& candidate : candidates) {
-      if (doomed[candidate.Node]) continue;
+      const bool isExcused = doomed[candidate.Node] &&
+                             (soonDoomed[candidate.Node] || !IsCutOffBySlab(candidate, reaching));
+      if (isExcused) continue;
       Stranding& stranding = candidate.Found;
       if (!stranding.WayIsExact && verified++ < MostVerifiedWays) {
         stranding.WayIsExact = LeadsThere(stranding, std::uint64_t{1} << stranding.Collectible);
@@ -688,6 +948,25 @@ class Search {
 
   static constexpr int MostVerifiedWays = 40;
 
+  // The level may take a runner that has left a collectible behind, below it, but not one that a
+  // slab has cut off from the way on: from the same spot, with fewer of the same slabs given way,
+  // the collectible above it could still be reached.
+  bool IsCutOffBySlab(const Candidate& candidate,
+                      std::map<int, std::vector<bool>>& reaching) const {
+    const Place& at = nodes_[candidate.Node].At;
+    const int item = candidate.Found.Collectible;
+    if (CellAt(layout_.Collectibles[item].Center).Y >= at.Cell.Y) return false;
+    if (!reaching.contains(item)) reaching[item] = Reaching(std::uint64_t{1} << item);
+    for (std::size_t other = 0; other < nodes_.size(); ++other) {
+      const Place& before = nodes_[other].At;
+      if (reaching[item][other] && before.Cell == at.Cell && before.IsOnGround == at.IsOnGround &&
+          before.Slabs != at.Slabs && (before.Slabs & ~at.Slabs) == 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   // The places from which some move touches the collectible, and those that lead to them.
   std::vector<bool> Reaching(std::uint64_t bit) const {
     std::vector<std::vector<int>> from(nodes_.size());
@@ -695,12 +974,11 @@ class Search {
     std::deque<int> queue;
     for (std::size_t node = 0; node < nodes_.size(); ++node) {
       for (const Edge& edge : nodes_[node].Edges) {
-        if (!edge.IsAlive) continue;
-        if ((edge.Touched & bit) != 0 && !reaches[node]) {
+        if (Takes(edge, bit) && !reaches[node]) {
           reaches[node] = true;
           queue.push_back(static_cast<int>(node));
         }
-        if (edge.To >= 0) from[edge.To].push_back(static_cast<int>(node));
+        if (Leads(edge)) from[edge.To].push_back(static_cast<int>(node));
       }
     }
     while (!queue.empty()) {
@@ -718,8 +996,7 @@ class Search {
 
   // The keys of the move, then as long a rest as it took to settle.
   Route Followed(const Route& way, const Edge& edge) const {
-    const Route keys =
-        edge.Move < MoveCount() ? moves_[edge.Move].AllKeys() : segments_[edge.Move - MoveCount()];
+    const Route keys = MoveKeys(edge);
     return Joined(Joined(way, keys), {{edge.Updates - UpdatesOf(keys), {}}});
   }
 

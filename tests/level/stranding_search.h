@@ -38,8 +38,10 @@ struct SearchReport {
   int MoveCount = 0;       // tried from each place
   int LaterMoveCount = 0;  // tried after a wait, from the places that seemed to strand the runner
   int RetriedPlaceCount = 0;
-  int LaterLookCount = 0;  // places seen again after a small move, where waiting kills
-  int UpdateCount = 0;     // played in all, over every move and every way to a place
+  int LaterLookCount = 0;    // places seen again after a small move, where waiting kills
+  int SlippedMoveCount = 0;  // jumps on the ways on, tried again with a key early or late
+  int SlipCount = 0;         // such tries in all
+  int UpdateCount = 0;       // played in all, over every move and every way to a place
   bool ReachedLimit = false;
   std::vector<Point> SlabCells;  // reading order, the lighter slabs first
   std::vector<Point> CollectibleCells;

@@ -26,8 +26,9 @@ std::string Summary(const SearchReport& report, std::chrono::duration<double> ti
   return std::to_string(report.PlaceCount) + " places, " + std::to_string(report.MoveCount) +
          " moves each, " + std::to_string(report.RetriedPlaceCount) + " retried with " +
          std::to_string(report.LaterMoveCount) + " more, " + std::to_string(report.LaterLookCount) +
-         " seen again, " + std::to_string(report.UpdateCount) + " updates, " +
-         std::to_string(report.DoomedPlaceCount) + " doomed, " +
+         " seen again, " + std::to_string(report.SlippedMoveCount) + " tried with " +
+         std::to_string(report.SlipCount) + " slips, " + std::to_string(report.UpdateCount) +
+         " updates, " + std::to_string(report.DoomedPlaceCount) + " doomed, " +
          std::to_string(report.Strandings.size()) + " strandings, in " +
          std::to_string(time.count()) + " s";
 }
@@ -100,6 +101,45 @@ TEST_F(StrandingSearchTest, PassesTheSameLevelWithAWayBack) {
   EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
 }
 
+// A pit of spikes too wide to jump, crossed on a wide slab. Without the slab, a gap in the spikes
+// gives a foothold on the way: one cell that only a jump to the update lands in, or two that leave
+// room for a slip of the hand.
+LevelRows Foothold(const std::string& spikes) {
+  return {
+      "####################",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#..................#",        //
+      "#o.S.....\".......o.#",       //
+      "######........######",        //
+      "######" + spikes + "######",  //
+      "####################",        //
+  };
+}
+
+TEST_F(StrandingSearchTest, ANarrowFootholdIsNoWayOnOnceTheSlabHasGone) {
+  struct Case {
+    const char* Spikes;
+    bool IsStranded;
+  };
+  for (const auto [spikes, isStranded] : {Case{"^^.^^^^^", true}, Case{"^^..^^^^", false}}) {
+    SCOPED_TRACE(spikes);
+    Load(Foothold(spikes));
+    const SearchReport report = SearchForStrandings(*this, Limits());
+    EXPECT_FALSE(report.ReachedLimit);
+    EXPECT_EQ(!report.Strandings.empty(), isStranded) << report.Describe(0);
+    for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Slabs, 1u);
+  }
+}
+
 // A pit too deep to climb out of, beside the start and the collectible. Arc traps on its floor
 // all strike at once.
 LevelRows Pit(const std::string& bottom) {
@@ -150,6 +190,46 @@ TEST_F(StrandingSearchTest, ExcusesAPitThatARisingFloorOfSawsWillTake) {
   const SearchReport report = SearchForStrandings(*this, Limits());
   EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
   EXPECT_GT(report.DoomedPlaceCount, 0);
+}
+
+// A climb by a slab to a ledge and its collectible, ahead of a floor of saws that rises through the
+// rock and takes whoever stays below. Once the slab has fallen with the runner, the runner is cut
+// off from the ledge, not lost; a step beside the slab gives a way round.
+LevelRows ClimbAheadOfSaws(const std::string& step) {
+  LevelRows rows{
+      "####################",            //
+      "#..................#",            //
+      "#..................#",            //
+      "#..................#",            //
+      "#........o.........#",            //
+      "#.......~~_........#",            //
+      "#..................#",            //
+      "#..................#",            //
+      "#........x.........#",            //
+      "#..........." + step + ".....#",  //
+      "#..................#",            //
+      "#..................#",            //
+      "#...S..............#",            //
+  };
+  rows.insert(rows.end(), 20, "####################");
+  rows.push_back("#U.U.U.U.U.U.U.U.U.#");
+  rows.push_back("####################");
+  return rows;
+}
+
+TEST_F(StrandingSearchTest, ARisingFloorExcusesNoRunnerThatASlabCutOff) {
+  struct Case {
+    const char* Step;
+    bool IsStranded;
+  };
+  for (const auto [step, isStranded] : {Case{"..", true}, Case{"~_", false}}) {
+    SCOPED_TRACE(step);
+    Load(ClimbAheadOfSaws(step));
+    const SearchReport report = SearchForStrandings(*this, Limits());
+    EXPECT_FALSE(report.ReachedLimit);
+    EXPECT_EQ(!report.Strandings.empty(), isStranded) << report.Describe(0);
+    for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Slabs, 1u);
+  }
 }
 
 }  // namespace
