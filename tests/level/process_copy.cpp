@@ -1,5 +1,6 @@
 #include "level/process_copy.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace tarn {
 namespace {
@@ -83,6 +85,21 @@ std::string Copy::Collect() {
     throw std::runtime_error("a copy ended with status " + std::to_string(status));
   }
   return bytes;
+}
+
+// A copy writes its answer only once its work is done, so a pipe that can be read or has closed
+// belongs to a copy that is ending.
+std::size_t Copy::FirstToAnswer(std::span<const Copy* const> copies) {
+  std::vector<pollfd> pipes;
+  for (const Copy* copy : copies) pipes.push_back({.fd = copy->input_, .events = POLLIN});
+  while (true) {
+    const int ready = poll(pipes.data(), pipes.size(), -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) throw std::runtime_error("cannot wait for the copies");
+    for (std::size_t copy = 0; copy < pipes.size(); ++copy) {
+      if (pipes[copy].revents != 0) return copy;
+    }
+  }
 }
 
 }  // namespace tarn

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace tarn {
@@ -26,6 +27,9 @@ class Copy {
 
   // Waits for the copy to end. Throws if it failed.
   std::string Collect();
+
+  // Waits until one of the copies has begun to answer or has ended, and returns which.
+  static std::size_t FirstToAnswer(std::span<const Copy* const> copies);
 
  private:
   static inline int generation_ = 0;  // of this process

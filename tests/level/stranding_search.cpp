@@ -512,18 +512,26 @@ class Search {
     }
   }
 
-  // Does the work for each place in a copy, a few places at once, and takes in what each answers.
+  // Does the work for each place in a copy, a few places at once, starting the next as soon as one
+  // ends, and takes in what each answers in the order of the places: so the search goes the same
+  // way however the copies race. No place's work reads what another's answer changes.
   template <typename Work, typename Take>
   void InCopies(const std::vector<int>& places, Work work, Take take) {
-    for (std::size_t next = 0; next < places.size();) {
-      std::vector<int> batch;
-      std::vector<Copy> copies;
-      while (next < places.size() && static_cast<int>(batch.size()) < limits_.ProcessesAtOnce) {
-        const int node = places[next++];
-        batch.push_back(node);
-        copies.emplace_back([&work, node] { return work(node); });
+    std::vector<std::optional<std::string>> answers(places.size());
+    std::map<std::size_t, Copy> running;  // by place in the list
+    for (std::size_t next = 0, taken = 0; taken < places.size();) {
+      while (next < places.size() && static_cast<int>(running.size()) < limits_.ProcessesAtOnce) {
+        const int node = places[next];
+        running.emplace(next++, Copy([&work, node] { return work(node); }));
       }
-      for (std::size_t i = 0; i < batch.size(); ++i) take(batch[i], copies[i].Collect());
+      std::vector<const Copy*> copies;
+      for (const auto& [place, copy] : running) copies.push_back(&copy);
+      const auto ended = std::next(running.begin(), Copy::FirstToAnswer(copies));
+      answers[ended->first] = ended->second.Collect();
+      running.erase(ended);
+      for (; taken < next && answers[taken]; ++taken) {
+        take(places[taken], *std::exchange(answers[taken], std::nullopt));
+      }
     }
   }
 
