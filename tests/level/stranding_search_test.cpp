@@ -74,7 +74,18 @@ LevelRows Crossing(const std::string& bridge) {
   };
 }
 
-class StrandingSearchTest : public LevelFixture {};
+class StrandingSearchTest : public LevelFixture {
+ protected:
+  // Searches the level, which must strand the runner, and only once its one slab has given way, or
+  // must not.
+  void ExpectStrandedBySlab(const LevelRows& rows, bool isStranded) {
+    Load(rows);
+    const SearchReport report = SearchForStrandings(*this, Limits());
+    EXPECT_FALSE(report.ReachedLimit);
+    EXPECT_EQ(!report.Strandings.empty(), isStranded) << report.Describe(0);
+    for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Slabs, 1u);
+  }
+};
 
 TEST_F(StrandingSearchTest, FindsTheRunnerThatASlabLeftBehind) {
   Load(Crossing("............"));
@@ -132,11 +143,7 @@ TEST_F(StrandingSearchTest, ANarrowFootholdIsNoWayOnOnceTheSlabHasGone) {
   };
   for (const auto [spikes, isStranded] : {Case{"^^.^^^^^", true}, Case{"^^..^^^^", false}}) {
     SCOPED_TRACE(spikes);
-    Load(Foothold(spikes));
-    const SearchReport report = SearchForStrandings(*this, Limits());
-    EXPECT_FALSE(report.ReachedLimit);
-    EXPECT_EQ(!report.Strandings.empty(), isStranded) << report.Describe(0);
-    for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Slabs, 1u);
+    ExpectStrandedBySlab(Foothold(spikes), isStranded);
   }
 }
 
@@ -224,11 +231,7 @@ TEST_F(StrandingSearchTest, ARisingFloorExcusesNoRunnerThatASlabCutOff) {
   };
   for (const auto [step, isStranded] : {Case{"..", true}, Case{"~_", false}}) {
     SCOPED_TRACE(step);
-    Load(ClimbAheadOfSaws(step));
-    const SearchReport report = SearchForStrandings(*this, Limits());
-    EXPECT_FALSE(report.ReachedLimit);
-    EXPECT_EQ(!report.Strandings.empty(), isStranded) << report.Describe(0);
-    for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Slabs, 1u);
+    ExpectStrandedBySlab(ClimbAheadOfSaws(step), isStranded);
   }
 }
 
