@@ -83,7 +83,6 @@ TEST_F(ProcessTest, OnceInstalledItLooksUnderItsPrefixAndNamesAMissingFile) {
 }
 
 TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothingElse) {
-  const fs::path data = Scratch.Path() / "tarn";
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
   const std::string running = ".new" + std::to_string(getpid());  // as if a second copy wrote
   const std::vector<fs::path> drafts = {"documents/settings.txt" + ended,
@@ -108,20 +107,12 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
       {"documents/notes.txt" + ended, "kept"},
       {"documents/player.txt" + ended, "kept"},
       {"player.txt" + ended + ".old", "kept"}};
-  const auto plant = [&](const fs::path& file, const std::string& text) {
-    fs::create_directories((data / file).parent_path());
-    std::ofstream(data / file) << text;
-  };
-  for (const fs::path& file : drafts) plant(file, "half a sa");
-  for (const auto& [file, text] : others) plant(file, text);
+  for (const fs::path& file : drafts) Plant(file, "half a sa");
+  for (const auto& [file, text] : others) Plant(file, text);
 
   EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
-  for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(data / file)) << file;
-  for (const auto& [file, text] : others) {
-    std::ostringstream found;
-    found << std::ifstream(data / file).rdbuf();
-    EXPECT_EQ(found.str(), text) << file;
-  }
+  for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(Data / file)) << file;
+  for (const auto& [file, text] : others) EXPECT_EQ(Saved(file), text) << file;
 }
 
 TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBeforeRewritingIt) {

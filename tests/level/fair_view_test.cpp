@@ -210,6 +210,7 @@ TEST_F(FairViewTest, EachKindCountsOnlyWithinReachAndNotWhollySeen) {
       {"shot", "fired, too far to come within half a second", {{1, 11, "d"}}, 114, 0},
       {"shot", "falling into the pit", {{1, 11, "d"}}, 122, 1},
       {"shot", "falling on to the floor", {{1, 8, "d"}}, 122, 0},
+      {"shot", "flying right over the runner, in view", {{10, 1, "r"}}, 120, 0},
       {"shot", "falling into a hole, out of reach", {{1, 16, "d"}, {13, 16, "."}}, 122, 0},
       {"shot", "rising through the pit", {{15, 11, "u"}}, 116, 1},
       {"shot", "flying left along the hollow", {{14, 18, "l"}}, 120, 1},
