@@ -3,12 +3,15 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace desktop {
 
 class FileDescriptor {
  public:
   // Takes the result of open() or its like, failure included.
   explicit FileDescriptor(int number) : number_(number) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/ended_process.h"
+#include "support/locked_file.h"
 #include "support/scratch_directory.h"
 
 namespace desktop {
@@ -84,23 +85,29 @@ TEST_F(ProcessTest, OnceInstalledItLooksUnderItsPrefixAndNamesAMissingFile) {
 
 TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothingElse) {
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
-  const std::string running = ".new" + std::to_string(getpid());  // as if a second copy wrote
+  // Whatever a draft's number, only its writer's lock keeps it: a sandboxed game is process 1.
+  const std::string held = ".new" + std::to_string(getpid());
   const std::vector<fs::path> drafts = {"documents/settings.txt" + ended,
                                         "documents/times.txt" + ended,
                                         "documents/deaths.txt" + ended,
                                         "documents/achievements.txt" + ended,
+                                        "documents/settings.txt.new1",
                                         "documents/settings.txt.bad" + ended,
                                         "documents/times.txt.bad2" + ended,
                                         "documents/deaths.txt.bad10" + ended,
                                         "player.txt" + ended,
+                                        "player.txt.new1",
                                         "player.txt.bad" + ended,
-                                        "player.txt.bad7" + ended};
+                                        "player.txt.bad7" + ended,
+                                        "private/screens/index.dat.new1",
+                                        "private/screens/screen3.dat" + ended};
   const std::map<fs::path, std::string> others = {
       {"documents/settings.txt", "False\nTrue\n4\nFalse\nTrue\n"},
       {"documents/deaths.txt", "12\n"},
       {"documents/settings.txt.bad", "True\n"},
       {"player.txt", "score \"world-1\" 9000\n"},
-      {"documents/settings.txt" + running, "True\n"},
+      {"documents/settings.txt" + held, "True\n"},
+      {"private/screens/screen0.dat" + held, ""},
       {"documents/settings.txt.new", "kept"},
       {"documents/deaths.txt.newest", "kept"},
       {"documents/deaths.txt.bad11" + ended, "kept"},
@@ -109,6 +116,8 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
       {"player.txt" + ended + ".old", "kept"}};
   for (const fs::path& file : drafts) Plant(file, "half a sa");
   for (const auto& [file, text] : others) Plant(file, text);
+  const kit::LockedFile secondCopysDraft(Data / ("documents/settings.txt" + held));
+  const kit::LockedFile secondCopysScreen(Data / ("private/screens/screen0.dat" + held));
 
   EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
   for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(Data / file)) << file;

@@ -5,6 +5,7 @@
 #include "desktop/services/route_reachability.h"
 #include "kit/headless/memory_storage.h"
 #include "support/ended_process.h"
+#include "support/locked_file.h"
 #include "support/scratch_directory.h"
 
 namespace desktop {
@@ -32,27 +33,37 @@ TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   storage.Delete("state/d");
   EXPECT_EQ(storage.Read("state/b"), bytes);
   EXPECT_EQ(storage.Read("state/a"), "");
+  scratch.Write("not/yet/there/state/e.new" + std::to_string(getpid()), "what a crash left");
+  storage.Write("state/e", "short");
+  EXPECT_EQ(storage.Read("state/e"), "short");
+  storage.Delete("state/e");
 
   EXPECT_THROW(storage.Write("state/folder", "x"), StorageError);
   EXPECT_THROW(storage.Read("state/folder"), StorageError);
   EXPECT_THROW(storage.Write("state/../../outside", "x"), StorageError);
   EXPECT_THROW(storage.Read("/etc/passwd"), StorageError);
   EXPECT_THAT(storage.List("state"), ElementsAre("a", "b")) << "and no drafts";
+  EXPECT_TRUE(storage.Exists("state/a") && storage.Exists("state/folder"));
+  std::filesystem::create_symlink("nowhere", scratch.Path() / "not/yet/there/state/link");
+  EXPECT_TRUE(storage.Exists("state/link"));
+  EXPECT_FALSE(storage.Exists("state/c"));
 }
 
-TEST(FileStorageTest, RemovesTheDraftsThatEndedWritesLeftAndNothingElse) {
+TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   ScratchDirectory scratch;
   FileStorage storage(scratch.Path());
   storage.Write("a", "saved");
   const std::string ended = std::to_string(EndedProcess());
-  const std::string running = std::to_string(getppid());
-  const std::vector<std::string> drafts = {"a.new" + ended, "folder/a.new" + ended};
+  // Process numbers say nothing: in a sandbox the game may be 1 or this test's number.
+  const std::vector<std::string> drafts = {"a.new" + ended, "a.new1",
+                                           "a.new" + std::to_string(getpid()), "folder/a.new1"};
   std::vector<std::string> others = {
-      "a.new" + running, "a.new",          "a.newer",       "a.new0" + ended, "a.new" + ended + "x",
-      "a.new-" + ended,  "ba.new" + ended, "b.new" + ended, "a.bad"};
+      "a.new2",         "a.new",          "a.newer",       "a.new0" + ended, "a.new" + ended + "x",
+      "a.new-" + ended, "ba.new" + ended, "b.new" + ended, "a.bad"};
   storage.CreateDirectory("folder");
   for (const std::string& file : drafts) scratch.Write(file, "draft");
   for (const std::string& file : others) scratch.Write(file, "other");
+  const LockedFile beingWritten(scratch.Path() / "a.new2");
   const std::string folderLikeADraft = "a.new" + std::to_string(EndedProcess(1));
   storage.CreateDirectory(folderLikeADraft);
 
@@ -64,6 +75,16 @@ TEST(FileStorageTest, RemovesTheDraftsThatEndedWritesLeftAndNothingElse) {
   EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(others));
   EXPECT_THAT(storage.List("folder"), ElementsAre());
   EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
+
+  // A whole directory's: every file's drafts, and nothing else.
+  for (const std::string file : {"state/b.dat.new7", "state/c.new1", "state/b.dat", "state/.new3",
+                                 "state/b.dat.new07", "state/held.new9"}) {
+    storage.Write(file, "");
+  }
+  const LockedFile alsoBeingWritten(scratch.Path() / "state/held.new9");
+  storage.RemoveDraftsIn("state");
+  storage.RemoveDraftsIn("none");
+  EXPECT_THAT(storage.List("state"), ElementsAre(".new3", "b.dat", "b.dat.new07", "held.new9"));
 }
 
 TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {

@@ -131,9 +131,34 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
   Files = {{"deaths.txt", "77\n"}};
   Devices.Documents.FailsToRead = true;
   Launch();
+  Devices.Documents.FailsToRead = false;
   GameData::CountDeath();
-  EXPECT_EQ(Files["deaths.txt.bad"], "77\n");
+  GameData::CountDeath();
+  EXPECT_EQ(Files,
+            (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", "77\n"}}))
+      << "what was kept aside once is not kept again";
+}
+
+TEST_F(SavedData, NothingAtACopysNameStopsTheFileFromBeingSaved) {
+  Files = {{"deaths.txt", "5x\n"}, {"deaths.txt.bad2", "older damage\n"}};
+  Devices.Documents.CreateDirectory("deaths.txt.bad");
+  Launch();
+  GameData::CountDeath();
+  EXPECT_EQ(Files["deaths.txt.bad3"], "5x\n");
   EXPECT_EQ(Files["deaths.txt"], "1\n");
+
+  // With every name taken, and the last not a file that can be replaced.
+  for (int copy = 3; copy <= 10; ++copy) {
+    Devices.Documents.CreateDirectory("deaths.txt.bad" + std::to_string(copy));
+  }
+  Files["deaths.txt"] = "6x\n";
+  Logged.clear();
+  Launch();
+  GameData::CountDeath();
+  GameData::CountDeath();
+  EXPECT_EQ(Files["deaths.txt"], "2\n");
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt, line 1"),
+                                  HasSubstr("could not keep the damaged deaths.txt aside")));
 }
 
 TEST_F(SavedData, AFailingSaveIsLoggedAndTheCountStopsAtItsLargestValue) {

@@ -225,8 +225,10 @@ TEST_F(ScreenState, IsWrittenOnDeactivationAndCanBeRestored) {
   EXPECT_EQ(Find<Note>()->Text, "hello");
 
   Relaunch();
+  Files["screens/screen1.dat.new77"] = "what a second copy of the game is writing";
   Director().SaveScreenState();
-  EXPECT_THAT(Files, ElementsAre(testing::Pair("screens/index.dat", "")));
+  EXPECT_THAT(Files, ElementsAre(testing::Pair("screens/index.dat", ""),
+                                 testing::Pair("screens/screen1.dat.new77", testing::_)));
 }
 
 TEST_F(ScreenState, DamageDeletesItAndAFullDiskIsSurvived) {

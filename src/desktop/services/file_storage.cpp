@@ -1,12 +1,14 @@
 #include "desktop/services/file_storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
+#include <functional>
 #include <optional>
 
 #include "desktop/file_descriptor.h"
@@ -25,34 +27,77 @@ void Require(const fs::path& path, bool succeeded) {
   if (!succeeded) Check(path, {errno, std::generic_category()});
 }
 
-// A file is written whole to its draft first, which then replaces it.
+// A file is written whole to its draft first, which then replaces it. Its writer holds a lock on
+// the draft until then, so that a sweep at start can tell a draft that is still being written from
+// one that a crash left: a process number says nothing, since a sandbox gives the same ones again.
 std::string DraftName(const std::string& file, pid_t writer) {
   return file + ".new" + std::to_string(writer);
 }
 
-// The process whose draft of the file that is, if it is one.
-std::optional<pid_t> WriterOfDraft(const std::string& name, const std::string& file) {
-  const std::size_t firstDigit = name.find_last_not_of("0123456789") + 1;
+// The file whose draft that is, if it is one.
+std::optional<std::string_view> FileOfDraft(std::string_view name) {
+  const std::size_t mark = name.rfind(".new");
+  if (mark == 0 || mark == name.npos) return std::nullopt;
+  const std::string_view number = name.substr(mark + 4);
   pid_t writer = 0;
-  const auto [end, error] =
-      std::from_chars(name.data() + firstDigit, name.data() + name.size(), writer);
-  const bool isDraft = error == std::errc{} && end == name.data() + name.size() && writer > 0 &&
-                       DraftName(file, writer) == name;
-  return isDraft ? std::optional(writer) : std::nullopt;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+  const bool isDraft = error == std::errc{} && end == number.data() + number.size() && writer > 0 &&
+                       std::to_string(writer) == number;
+  return isDraft ? std::optional(name.substr(0, mark)) : std::nullopt;
 }
 
-// A process of another user counts too.
-bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
+// Whether the open file is still the one at the path: a sweep or another writer may have removed
+// or replaced it meanwhile.
+bool IsStillAt(const FileDescriptor& file, const fs::path& path) {
+  struct stat opened {
+  }, named{};
+  return fstat(file.Number(), &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Waits for whoever holds the draft, which is brief: a sweep, or a writer of the same number.
+FileDescriptor OpenLockedDraft(const fs::path& draft) {
+  for (;;) {
+    FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    Require(draft, file.IsOpen());
+    Require(draft, flock(file.Number(), LOCK_EX) == 0);
+    if (!IsStillAt(file, draft)) continue;
+    Require(draft, ftruncate(file.Number(), 0) == 0);
+    return file;
+  }
+}
+
+// Removes the draft unless its writer still holds it.
+void RemoveIfAbandoned(const fs::path& draft) {
+  const FileDescriptor file(open(draft.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!file.IsOpen() && errno == ENOENT) return;  // renamed or removed meanwhile
+  Require(draft, file.IsOpen());
+  if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
+    Require(draft, errno == EWOULDBLOCK);
+    return;
+  }
+  if (IsStillAt(file, draft)) Require(draft, unlink(draft.c_str()) == 0 || errno == ENOENT);
+}
+
+// A rename or a new entry lasts through a power cut only once its directory is synced too.
+void SyncDirectory(const fs::path& directory) {
+  const FileDescriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Require(directory, folder.IsOpen() && fsync(folder.Number()) == 0);
+}
 
 void CreateDirectories(const fs::path& path) {
+  std::vector<fs::path> created;
   std::error_code error;
+  for (fs::path folder = path; !folder.empty() && !fs::exists(folder, error);
+       folder = folder.parent_path()) {
+    created.push_back(folder);
+  }
   fs::create_directories(path, error);
   Check(path, error);
+  for (const fs::path& folder : created) SyncDirectory(folder.parent_path());
 }
 
-void WriteToDisk(const fs::path& path, std::string_view bytes) {
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  Require(path, file.IsOpen());
+void WriteAll(const FileDescriptor& file, const fs::path& path, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
     Require(path, written >= 0);
@@ -90,45 +135,66 @@ void FileStorage::Write(std::string_view name, std::string_view bytes) {
   const fs::path path = PathOf(name);
   const fs::path draft = DraftName(path.string(), getpid());
   CreateDirectories(path.parent_path());
-  try {
-    WriteToDisk(draft, bytes);
-    Require(path, rename(draft.c_str(), path.c_str()) == 0);
-  } catch (const StorageError&) {
-    unlink(draft.c_str());
-    throw;
+  {
+    const FileDescriptor file = OpenLockedDraft(draft);
+    try {
+      WriteAll(file, draft, bytes);
+      Require(path, rename(draft.c_str(), path.c_str()) == 0);
+    } catch (const StorageError&) {
+      unlink(draft.c_str());  // still holding it, so that it is surely this write's own
+      throw;
+    }
   }
+  SyncDirectory(path.parent_path());
 }
 
 void FileStorage::RemoveDrafts(std::string_view name) {
   const fs::path path = PathOf(name);
+  RemoveDraftsWhere(path.parent_path(), [file = path.filename().string()](std::string_view entry) {
+    return FileOfDraft(entry) == file;
+  });
+}
+
+void FileStorage::RemoveDraftsIn(std::string_view directory) {
+  RemoveDraftsWhere(PathOf(directory),
+                    [](std::string_view entry) { return FileOfDraft(entry).has_value(); });
+}
+
+void FileStorage::RemoveDraftsWhere(const fs::path& directory,
+                                    const std::function<bool(std::string_view)>& isDraft) {
   std::error_code ignored;
-  if (!fs::is_directory(path.parent_path(), ignored)) return;
+  if (!fs::is_directory(directory, ignored)) return;
 
   std::vector<fs::path> drafts;
   try {
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path())) {
-      const auto writer = WriterOfDraft(entry.path().filename(), path.filename());
-      if (writer && !IsRunning(*writer) && fs::is_regular_file(entry.symlink_status())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      if (isDraft(entry.path().filename().string()) &&
+          fs::is_regular_file(entry.symlink_status())) {
         drafts.push_back(entry.path());
       }
     }
   } catch (const fs::filesystem_error& error) {
-    Check(path.parent_path(), error.code());
+    Check(directory, error.code());
   }
-  for (const fs::path& draft : drafts)
-    Require(draft, unlink(draft.c_str()) == 0 || errno == ENOENT);
+  for (const fs::path& draft : drafts) RemoveIfAbandoned(draft);
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {
   const fs::path source = PathOf(from);
   const fs::path destination = PathOf(to);
   Require(source, rename(source.c_str(), destination.c_str()) == 0);
+  SyncDirectory(destination.parent_path());
 }
 
 void FileStorage::Delete(std::string_view name) {
   std::error_code error;
   fs::remove(PathOf(name), error);
   Check(PathOf(name), error);
+}
+
+bool FileStorage::Exists(std::string_view name) const {
+  struct stat entry {};
+  return lstat(PathOf(name).c_str(), &entry) == 0;
 }
 
 bool FileStorage::DirectoryExists(std::string_view directory) const {

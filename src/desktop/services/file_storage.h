@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "desktop/prelude.h"
 #include "kit/services/storage.h"
@@ -14,16 +15,19 @@ class FileStorage final : public Storage {
 
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
-  // Leaves the drafts of processes that still run, which may be writing them.
   void RemoveDrafts(std::string_view name) override;
+  void RemoveDraftsIn(std::string_view directory) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
+  bool Exists(std::string_view name) const override;
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;
 
  private:
   std::filesystem::path PathOf(std::string_view name) const;
+  static void RemoveDraftsWhere(const std::filesystem::path& directory,
+                                const std::function<bool(std::string_view)>& isDraft);
 
   std::filesystem::path root_;
 };

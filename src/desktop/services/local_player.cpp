@@ -35,9 +35,10 @@ LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     Log(LogLevel::Warning, std::string("cannot clear away the record's drafts: ") + error.what());
   }
   try {
-    DamageReport damage(RecordFile);
-    record_ = PlayerRecord::Parse(storage_.Read(RecordFile).value_or(""), damage);
-    isDamaged_ = !damage.IsWhole();
+    DamageReport report(RecordFile);
+    std::optional<std::string> text = storage_.Read(RecordFile);
+    record_ = PlayerRecord::Parse(text.value_or(""), report);
+    if (!report.IsWhole()) damage_ = {.IsPending = true, .Bytes = std::move(text)};
   } catch (const StorageError& error) {
     maySave_ = false;  // it would replace a record that may be intact
     Log(LogLevel::Warning, std::string("cannot read the player's record: ") + error.what());
@@ -46,12 +47,7 @@ LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
 
 void LocalPlayer::Save() {
   try {
-    if (!maySave_) return;
-    if (isDamaged_) {
-      KeepAside(storage_, RecordFile);
-      isDamaged_ = false;
-    }
-    storage_.Write(RecordFile, record_.ToText());
+    if (maySave_) WriteOverDamage(storage_, RecordFile, record_.ToText(), damage_);
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, std::string("cannot save the player's record: ") + error.what());
   }

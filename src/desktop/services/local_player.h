@@ -37,7 +37,7 @@ class LocalPlayer final : public GamerServices {
   GamerCatalogue catalogue_;
   PlayerRecord record_;
   bool maySave_ = true;
-  bool isDamaged_ = false;             // to be kept aside before it is rewritten
+  Damage damage_;                      // to be kept aside before it is rewritten
   std::set<std::string> unannounced_;  // completed in this run, without a banner so far
   std::map<std::string, std::int64_t> latestScores_;
 };

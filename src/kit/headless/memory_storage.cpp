@@ -13,6 +13,7 @@ std::optional<std::string> MemoryStorage::Read(std::string_view name) const {
 
 void MemoryStorage::Write(std::string_view name, std::string_view bytes) {
   RequireWritable(name);
+  if (DirectoryExists(name)) throw StorageError(std::string(name) + " is a directory");
   Files[std::string(name)] = bytes;
   ++WriteCount;
 }
@@ -27,6 +28,10 @@ void MemoryStorage::Rename(std::string_view from, std::string_view to) {
 void MemoryStorage::Delete(std::string_view name) {
   RequireWritable(name);
   Files.erase(std::string(name));
+}
+
+bool MemoryStorage::Exists(std::string_view name) const {
+  return Files.contains(name) || DirectoryExists(name);
 }
 
 bool MemoryStorage::DirectoryExists(std::string_view directory) const {

@@ -1,7 +1,5 @@
 #include "kit/services/damaged_saves.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "kit/core/log.h"
@@ -23,25 +21,43 @@ std::string CopyAsideName(std::string_view name, int number) {
   return number > 1 ? copy.append(std::to_string(number)) : copy;
 }
 
-void KeepAside(Storage& storage, std::string_view name) {
-  const std::filesystem::path path(name);
-  const std::vector<std::string> present = storage.List(path.parent_path().string());
-  int number = 1;
-  while (number < MostCopiesAside &&
-         std::ranges::find(present, CopyAsideName(path.filename().string(), number)) !=
-             present.end()) {
-    ++number;
-  }
-  const std::string aside = CopyAsideName(name, number);
+namespace {
 
+std::string FreeCopyName(const Storage& storage, std::string_view name) {
+  int number = 1;
+  while (number < MostCopiesAside && storage.Exists(CopyAsideName(name, number))) ++number;
+  return CopyAsideName(name, number);
+}
+
+void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
   // A copy where possible, so that the good lines stay in force should the rewrite then fail.
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
   } catch (const StorageError&) {
-    storage.Rename(name, aside);
+    storage.Rename(name, FreeCopyName(storage, name));
+    return;
   }
-  if (text) storage.Write(aside, *text);
+  if (text && (!damage.Bytes || *text == *damage.Bytes)) {
+    storage.Write(FreeCopyName(storage, name), *text);
+  }
+}
+
+}  // namespace
+
+void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
+                     Damage& damage) {
+  if (damage.IsPending) {
+    try {
+      KeepAside(storage, name, damage);
+      damage = {};
+    } catch (const StorageError& error) {
+      Log(LogLevel::Warning,
+          "could not keep the damaged " + std::string(name) + " aside: " + error.what());
+    }
+  }
+  storage.Write(name, bytes);
+  damage = {};  // what was read is gone now, so there is nothing left to keep
 }
 
 void RemoveDraftsOfSave(Storage& storage, std::string_view name) {

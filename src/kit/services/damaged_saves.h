@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,20 @@ class DamageReport {
 inline constexpr int MostCopiesAside = 10;
 std::string CopyAsideName(std::string_view name, int number);
 
-// Copies the file to the first of its copy names that is free, or to the last once all are taken,
-// so that the first nine damaged versions and the latest are kept. A file that cannot be read is
-// moved there instead.
-void KeepAside(Storage& storage, std::string_view name);
+// What a file held when it was read as damaged, until that has been kept aside.
+struct Damage {
+  bool IsPending = false;
+  std::optional<std::string> Bytes;  // none where the file could not be read
+};
+
+// Writes the file, first keeping its damaged version aside if one is pending: copied to the first
+// of its copy names at which nothing stands, or to the last once all are taken, so that the first
+// nine damaged versions and the latest are kept. Only the bytes that were read are kept: if the
+// file no longer holds them, another copy of the game has kept them already. A file that could not
+// be read is moved aside instead. A version that cannot be kept is logged and does not stop the
+// write.
+void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
+                     Damage& damage);
 
 // Removes what writes cut short left of the file and of its copies.
 void RemoveDraftsOfSave(Storage& storage, std::string_view name);

@@ -90,13 +90,15 @@ void GameData::LoadAll() {
 
 void GameData::Load(const SaveFile& file) {
   RemoveDrafts(file.Name);
+  Damage& damage = damage_[file.Name];
   try {
-    const std::optional<std::string> text = platform_.Documents.Read(file.Name);
+    std::optional<std::string> text = platform_.Documents.Read(file.Name);
     if (!text || file.Parse(*text)) return;
+    damage.Bytes = std::move(text);
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, "could not read " + std::string(file.Name) + ": " + error.what());
   }
-  damagedFiles_.insert(file.Name);
+  damage.IsPending = true;
 }
 
 // A save that a crash cut short leaves its draft behind, of the file or of a copy kept aside.
@@ -112,11 +114,8 @@ void GameData::RemoveDrafts(std::string_view name) {
 void GameData::Save(const SaveFile& file) {
   if (instance_ == nullptr) return;
   try {
-    if (instance_->damagedFiles_.contains(file.Name)) {
-      KeepAside(instance_->platform_.Documents, file.Name);
-      instance_->damagedFiles_.erase(file.Name);
-    }
-    instance_->platform_.Documents.Write(file.Name, file.Format());
+    WriteOverDamage(instance_->platform_.Documents, file.Name, file.Format(),
+                    instance_->damage_[file.Name]);
   } catch (const StorageError& error) {
     Log(LogLevel::Error, "could not save " + std::string(file.Name) + ": " + error.what());
   }

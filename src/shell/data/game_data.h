@@ -2,12 +2,13 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "kit/game.h"
+#include "kit/services/damaged_saves.h"
 #include "shell/prelude.h"
 
 namespace tarn {
@@ -90,7 +91,7 @@ class GameData : public GameComponent {
   static inline GameData* instance_ = nullptr;
 
   const Platform& platform_;
-  std::set<std::string_view> damagedFiles_;  // to be kept aside before they are rewritten
+  std::map<std::string_view, Damage> damage_;  // to be kept aside before the files are rewritten
   bool isLoaded_ = false;
 };
 

@@ -11,6 +11,7 @@ namespace tarn {
 namespace {
 
 constexpr std::string_view Directory = "screens";
+constexpr std::string_view FileEnding = ".dat";
 constexpr std::string_view IndexFile = "index.dat";
 
 // A name's length is written seven bits to a byte, lowest first; the top bit says "more follow".
@@ -21,7 +22,9 @@ std::string PathOf(std::string_view file) {
   return std::string(Directory).append("/").append(file);
 }
 
-std::string ScreenPath(int ordinal) { return PathOf("screen" + std::to_string(ordinal) + ".dat"); }
+std::string ScreenPath(int ordinal) {
+  return PathOf("screen" + std::to_string(ordinal) + std::string(FileEnding));
+}
 
 void AppendName(std::string& index, std::string_view name) {
   std::size_t length = name.size();
@@ -118,8 +121,15 @@ void ScreenStateStore::ReadScreens() {
   }
 }
 
+void ScreenStateStore::RemoveDrafts() {
+  Attempt("clear away the drafts of", [this] { store_.RemoveDraftsIn(Directory); });
+}
+
+// Only the store's own files, which spares a draft that another copy of the game is writing.
 void ScreenStateStore::DeleteScreenState() {
-  for (const std::string& file : store_.List(Directory)) store_.Delete(PathOf(file));
+  for (const std::string& file : store_.List(Directory)) {
+    if (file.ends_with(FileEnding)) store_.Delete(PathOf(file));
+  }
 }
 
 std::string_view ScreenStateStore::NameOf(const ScreenBase& screen) const {
