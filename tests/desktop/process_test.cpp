@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "support/ended_process.h"
@@ -56,6 +57,13 @@ class ProcessTest : public testing::Test {
     text << std::ifstream(Data / file).rdbuf();
     return text.str();
   }
+
+  // The game reports the achievement at start, which writes the player's record.
+  static inline const std::string FirstDeathFlags = [] {
+    std::string flags;
+    for (int line = 1; line <= 19; ++line) flags += line == 6 ? "True\n" : "False\n";
+    return flags;
+  }();
 
   kit::ScratchDirectory Scratch;
   const fs::path Data = Scratch.Path() / "tarn";
@@ -134,10 +142,12 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
   const std::string settings = "False\nTrue\n4\nFalse\nTrue\n" + std::string(50 << 20, 'x');
   Plant("player.txt", record);
   Plant("player.txt.bad", "older damage\n");
+  // Whatever stands at a copy's name is passed over and left as it is.
+  Plant("player.txt.bad2/inside", "a folder's file\n");
+  const fs::path outside = Scratch.Write("outside.txt", "not the game's\n");
+  fs::create_symlink(outside, Data / "player.txt.bad3");
   Plant("documents/settings.txt", settings);
-  std::string flags;
-  for (int line = 1; line <= 19; ++line) flags += line == 6 ? "True\n" : "False\n";  // first death
-  Plant("documents/achievements.txt", flags);
+  Plant("documents/achievements.txt", FirstDeathFlags);
 
   EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
   std::vector<testing::Matcher<std::string>> named = {HasSubstr("player.txt, line 2: "),
@@ -155,8 +165,44 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
             "achievement \"tarn.world1\" 100\n"
             "score \"world-2\" 4500\n");
   EXPECT_EQ(Saved("player.txt.bad"), "older damage\n");
-  EXPECT_EQ(Saved("player.txt.bad2"), record);
+  EXPECT_EQ(Saved("player.txt.bad2/inside"), "a folder's file\n");
+  EXPECT_EQ(fs::read_symlink(Data / "player.txt.bad3"), outside);
+  EXPECT_EQ(Saved("../outside.txt"), "not the game's\n");
+  EXPECT_EQ(Saved("player.txt.bad4"), record);
   EXPECT_EQ(Saved("documents/settings.txt"), settings) << "not yet rewritten, so nothing is lost";
+}
+
+// A rename lasts through a power cut only once the folder that holds it is synced as well.
+TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  const fs::path trace = Scratch.Path() / "trace";
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen strace -f -qq -e trace=openat,fsync,rename -o '" +
+                trace.string() + "'"),
+            0);
+
+  std::vector<std::string> calls;
+  std::ifstream file(trace);
+  for (std::string line; std::getline(file, line);) calls.push_back(line);
+  auto next = calls.begin();
+  std::smatch found;
+  // Looks on from the last call found, keeping what the pattern's group matched.
+  const auto Find = [&](const std::string& pattern) {
+    const std::regex expression(pattern);
+    next = std::find_if(next, calls.end(), [&](const std::string& call) {
+      return std::regex_search(call, found, expression);
+    });
+    return next != calls.end() ? found.str(1) : "";
+  };
+  const std::string folder = Data.string();
+  const std::string draft = Find("openat\\(AT_FDCWD, \"(" + folder + "/player.txt.new[0-9]+)\"");
+  ASSERT_NE(draft, "") << "the record is written";
+  const std::string draftNumber = Find("O_WRONLY.* = ([0-9]+)$");
+  EXPECT_NE(Find("fsync\\((" + draftNumber + ")\\) += 0$"), "");
+  EXPECT_NE(Find("rename\\(\"(" + draft + ")\", \"" + folder + "/player.txt\"\\) = 0$"), "");
+  const std::string folderNumber =
+      Find("openat\\(AT_FDCWD, \"" + folder + "\", [A-Z_|]*O_DIRECTORY[A-Z_|]*\\) = ([0-9]+)$");
+  EXPECT_NE(Find("fsync\\((" + folderNumber + ")\\) += 0$"), "")
+      << "the folder is synced after the rename";
 }
 
 }  // namespace
