@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "app/virtual_display.h"
+#include "kit/services/damaged_saves.h"
 #include "shell/asset_loader.h"
 #include "support/stand_in_levels.h"
 #include "ui/screens/menu_layout.h"
@@ -99,14 +101,11 @@ bool ShowsRunner(const Image& shot, Rectangle place) {
   return MeanBrightness(shot, place) < 0.85 * MeanBrightness(shot, place.Moved(-64, 0));
 }
 
-class RealWindow : public testing::Test {
- protected:
-  void TearDown() override {
-    if (!HasFailure()) return;
-    const fs::path picture = fs::absolute("real_window_failure.png");
-    desktop::SavePng(Display.Shot(), picture);
-    std::cerr << "The last picture is " << picture << ". The game said:\n" << Game.Output();
-  }
+// One copy of the game in a window of its own, started at once.
+class Window {
+ public:
+  Window(const std::function<std::string(const std::string& display)>& command, const fs::path& log)
+      : Game(command(Display.Name()), log) {}
 
   // Sends the input, if there is any, before each look.
   void Until(const std::string& what, const std::function<bool()>& condition,
@@ -127,67 +126,128 @@ class RealWindow : public testing::Test {
     Until("the runner", [&] { return ShowsRunner(Display.Shot(), place); });
   }
 
-  static std::string Click(Point place) {
-    return "mousemove " + std::to_string(place.X) + ' ' + std::to_string(place.Y) + " click 1";
+  VirtualDisplay Display;
+  ChildProcess Game;
+};
+
+std::string Click(Point place) {
+  return "mousemove " + std::to_string(place.X) + ' ' + std::to_string(place.Y) + " click 1";
+}
+
+class RealWindow : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (!HasFailure()) return;
+    for (std::size_t copy = 0; copy < windows_.size(); ++copy) {
+      const fs::path picture =
+          fs::absolute("real_window_failure" + std::to_string(copy + 1) + ".png");
+      desktop::SavePng(windows_[copy]->Display.Shot(), picture);
+      std::cerr << "The last picture is " << picture << ". The game said:\n"
+                << windows_[copy]->Game.Output();
+    }
   }
 
-  std::string Saved(const std::string& name) const {
-    return ReadContentFile(home_.Path() / "tarn" / name);
+  // All copies share their saved files.
+  Window& Open() {
+    const fs::path log = home_.Path() / ("game" + std::to_string(windows_.size() + 1) + ".log");
+    windows_.push_back(std::make_unique<Window>(
+        [this](const std::string& display) { return GameCommand(display); }, log));
+    return *windows_.back();
   }
+
+  fs::path SavedPath(const std::string& name) const { return home_.Path() / "tarn" / name; }
+  void Plant(const std::string& name, const std::string& text) const {
+    fs::create_directories(SavedPath(name).parent_path());
+    std::ofstream(SavedPath(name)) << text;
+  }
+  std::string Saved(const std::string& name) const { return ReadContentFile(SavedPath(name)); }
 
  private:
   // The program finds its content beside itself. Left to look for a message bus, the D-Bus library
   // tries to start one and leaks.
-  std::string GameCommand() const {
+  std::string GameCommand(const std::string& display) const {
     const fs::path program = levels_.ResourceDirectory() / "tarn";
-    fs::copy_file(TARN_PROGRAM, program);
+    fs::copy_file(TARN_PROGRAM, program, fs::copy_options::skip_existing);
     return "env SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled: "
            "DISPLAY=" +
-           Display.Name() + " XDG_DATA_HOME='" + home_.Path().string() + "' '" + program.string() +
-           "'";
+           display + " XDG_DATA_HOME='" + home_.Path().string() + "' '" + program.string() + "'";
   }
 
   StandInLevels levels_{Room};
   ScratchDirectory home_;
-
- protected:
-  VirtualDisplay Display;
-  ChildProcess Game{GameCommand(), home_.Path() / "game.log"};
+  std::vector<std::unique_ptr<Window>> windows_;
 };
 
 TEST_F(RealWindow, StartsReachesALevelRunsJumpsPausesDiesAndEndsCleanly) {
-  UntilShown(MainMenu);
-  UntilShown(PastMainMenu, Click(PlayButton));
-  UntilShown(Playing, "key Return sleep 0.2");
-  UntilRunnerIs(AtStart);
-  Until("the rest of the room to be empty", [&] {
-    const Image shot = Display.Shot();
+  Window& window = Open();
+  window.UntilShown(MainMenu);
+  window.UntilShown(PastMainMenu, Click(PlayButton));
+  window.UntilShown(Playing, "key Return sleep 0.2");
+  window.UntilRunnerIs(AtStart);
+  window.Until("the rest of the room to be empty", [&] {
+    const Image shot = window.Display.Shot();
     return !ShowsRunner(shot, AtWall) && !ShowsRunner(shot, OnLedge);
   });
 
-  Display.Send("keydown Right");
-  UntilRunnerIs(AtWall);
-  Until("a jump on to the ledge", [&] {
-    const Image shot = Display.Shot();
-    if (ShowsRunner(shot, AtWall)) Display.Send("key space sleep 0.2");
+  window.Display.Send("keydown Right");
+  window.UntilRunnerIs(AtWall);
+  window.Until("a jump on to the ledge", [&] {
+    const Image shot = window.Display.Shot();
+    if (ShowsRunner(shot, AtWall)) window.Display.Send("key space sleep 0.2");
     return ShowsRunner(shot, OnLedge);
   });
-  Display.Send("keyup Right key Escape");
+  window.Display.Send("keyup Right key Escape");
 
-  UntilShown(Paused);
-  Display.Send(Click(MusicButton));
-  Until("the music to be switched off",
-        [&] { return Saved("documents/settings.txt").starts_with("False"); });
+  window.UntilShown(Paused);
+  window.Display.Send(Click(MusicButton));
+  window.Until("the music to be switched off",
+               [&] { return Saved("documents/settings.txt").starts_with("False"); });
 
-  Display.Send("key p keydown a");
-  UntilShown(Dead);
+  window.Display.Send("key p keydown a");
+  window.UntilShown(Dead);
 
-  Game.AskToEnd();
-  EXPECT_EQ(Game.Wait(), 0);
-  EXPECT_EQ(Game.Output(), "");
+  window.Game.AskToEnd();
+  EXPECT_EQ(window.Game.Wait(), 0);
+  EXPECT_EQ(window.Game.Output(), "");
   EXPECT_EQ(Saved("documents/settings.txt"), "False\nTrue\n3\nFalse\nFalse\n");
   EXPECT_EQ(Saved("documents/deaths.txt"), "1\n");
   EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
+}
+
+// Both copies read the damage at start. The first to save keeps it aside, and the second finds it
+// gone from the file, so it keeps nothing: else the first one's good rewrite would be filed as
+// damage, here in place of the damaged file itself.
+TEST_F(RealWindow, TwoCopiesThatReadOneDamagedFileKeepItAsideOnce) {
+  const std::string damaged = "True\nTrue\n3\nTrue\nmaybe\n";
+  fs::create_directories(SavedPath("documents/settings.txt.bad4"));  // a folder counts as taken
+  for (int copy = 1; copy <= 9; ++copy) {
+    if (copy != 4) Plant(CopyAsideName("documents/settings.txt", copy), "older\n");
+  }
+  Plant("documents/settings.txt", damaged);
+
+  Window& first = Open();
+  Window& second = Open();
+  first.UntilShown(MainMenu);
+  second.UntilShown(MainMenu);
+  // A click more than the switch needs only switches it again, and saves again, which is harmless.
+  const std::string sound = Click(PlacedAt(Art::MenuSoundOnTexture, 1060, 600).Center());
+  const std::string music = Click(PlacedAt(Art::MenuMusicOnTexture, 960, 600).Center());
+  first.Until(
+      "the first copy to switch the sound off",
+      [&] { return Saved("documents/settings.txt") == "True\nFalse\n3\nTrue\nFalse\n"; },
+      sound + " sleep 0.5");
+  second.Until(
+      "the second copy to switch the music off",
+      [&] { return Saved("documents/settings.txt") == "False\nTrue\n3\nTrue\nFalse\n"; },
+      music + " sleep 0.5");
+
+  EXPECT_EQ(Saved("documents/settings.txt.bad10"), damaged);
+  EXPECT_EQ(Saved("documents/settings.txt.bad9"), "older\n");
+  for (Window* window : {&first, &second}) {
+    window->Game.AskToEnd();
+    EXPECT_EQ(window->Game.Wait(), 0);
+    EXPECT_THAT(window->Game.Output(), HasSubstr("settings.txt, line 5: "));
+  }
 }
 
 }  // namespace
