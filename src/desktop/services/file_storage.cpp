@@ -49,8 +49,8 @@ std::optional<std::string_view> FileOfDraft(std::string_view name) {
 // Whether the open file is still the one at the path: a sweep or another writer may have removed
 // or replaced it meanwhile.
 bool IsStillAt(const FileDescriptor& file, const fs::path& path) {
-  struct stat opened {
-  }, named{};
+  struct stat opened = {};
+  struct stat named = {};
   return fstat(file.Number(), &opened) == 0 && stat(path.c_str(), &named) == 0 &&
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -193,7 +193,7 @@ void FileStorage::Delete(std::string_view name) {
 }
 
 bool FileStorage::Exists(std::string_view name) const {
-  struct stat entry {};
+  struct stat entry = {};
   return lstat(PathOf(name).c_str(), &entry) == 0;
 }
 
