@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "support/ended_process.h"
@@ -172,37 +172,42 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
   EXPECT_EQ(Saved("documents/settings.txt"), settings) << "not yet rewritten, so nothing is lost";
 }
 
-// A rename lasts through a power cut only once the folder that holds it is synced as well.
+// A rename lasts through a power cut only once the folder that holds it is synced as well. Saves
+// are made on the main thread, which alone is traced, so that no other thread's calls come between.
 TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
   Plant("documents/achievements.txt", FirstDeathFlags);
   const fs::path trace = Scratch.Path() / "trace";
-  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen strace -f -qq -e trace=openat,fsync,rename -o '" +
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen strace -qq -e trace=openat,fsync,rename -o '" +
                 trace.string() + "'"),
             0);
 
   std::vector<std::string> calls;
   std::ifstream file(trace);
   for (std::string line; std::getline(file, line);) calls.push_back(line);
+  // Looks on from the last call found for one that holds every part.
   auto next = calls.begin();
-  std::smatch found;
-  // Looks on from the last call found, keeping what the pattern's group matched.
-  const auto Find = [&](const std::string& pattern) {
-    const std::regex expression(pattern);
+  const auto Find = [&](const std::vector<std::string>& parts) {
     next = std::find_if(next, calls.end(), [&](const std::string& call) {
-      return std::regex_search(call, found, expression);
+      return std::ranges::all_of(
+          parts, [&](const std::string& part) { return call.find(part) != call.npos; });
     });
-    return next != calls.end() ? found.str(1) : "";
+    return next != calls.end();
   };
+  const auto Result = [&] { return next->substr(next->rfind(" = ") + 3); };
+  const auto Synced = [&](const std::string& file) {
+    return Find({"fsync(" + file + ")"}) && Result() == "0";
+  };
+
   const std::string folder = Data.string();
-  const std::string draft = Find("openat\\(AT_FDCWD, \"(" + folder + "/player.txt.new[0-9]+)\"");
-  ASSERT_NE(draft, "") << "the record is written";
-  const std::string draftNumber = Find("O_WRONLY.* = ([0-9]+)$");
-  EXPECT_NE(Find("fsync\\((" + draftNumber + ")\\) += 0$"), "");
-  EXPECT_NE(Find("rename\\(\"(" + draft + ")\", \"" + folder + "/player.txt\"\\) = 0$"), "");
-  const std::string folderNumber =
-      Find("openat\\(AT_FDCWD, \"" + folder + "\", [A-Z_|]*O_DIRECTORY[A-Z_|]*\\) = ([0-9]+)$");
-  EXPECT_NE(Find("fsync\\((" + folderNumber + ")\\) += 0$"), "")
-      << "the folder is synced after the rename";
+  ASSERT_TRUE(Find({"openat(AT_FDCWD, \"" + folder + "/player.txt.new", "O_WRONLY"}))
+      << "the record is written";
+  const std::string draft =
+      next->substr(next->find('"') + 1, next->find("\", ") - next->find('"') - 1);
+  EXPECT_TRUE(Synced(Result()));
+  EXPECT_TRUE(Find({"rename(\"" + draft + "\", \"" + folder + "/player.txt\")"}) &&
+              Result() == "0");
+  ASSERT_TRUE(Find({"openat(AT_FDCWD, \"" + folder + "\", ", "O_DIRECTORY"}));
+  EXPECT_TRUE(Synced(Result())) << "the folder is synced after the rename";
 }
 
 }  // namespace
