@@ -177,9 +177,12 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
 TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
   Plant("documents/achievements.txt", FirstDeathFlags);
   const fs::path trace = Scratch.Path() / "trace";
-  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen strace -qq -e trace=openat,fsync,rename -o '" +
+  // The leak check of a sanitized build cannot run under a tracer; the other runs make it.
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
+                "trace=openat,fsync,rename -o '" +
                 trace.string() + "'"),
             0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
 
   std::vector<std::string> calls;
   std::ifstream file(trace);
