@@ -78,7 +78,7 @@ TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
       {"score \"world-2\" 12x00", false},
       {"score \"world-2\" 1200 ", false},
       {"score \"world-2\"  1200", false},
-      {"score \"world-2\" 1200\r", false},
+      {"score \"world-2\" 1200\r\r", false},
       {"score \"world-2\" 01200", false},
       {"score \"world-2\" +1200", false},
       {"score \"world-2\" -1200", false},
@@ -107,10 +107,17 @@ TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
       }
     }
   }
-  DamageReport damage("player.txt");
-  EXPECT_TRUE(PlayerRecord::Parse("score \"world-1\" 5", damage).Scores.empty())
+  DamageReport cut("player.txt");
+  EXPECT_TRUE(PlayerRecord::Parse("score \"world-1\" 5", cut).Scores.empty())
       << "a last line without its newline may have been cut short";
-  EXPECT_FALSE(damage.IsWhole());
+  EXPECT_FALSE(cut.IsWhole());
+
+  DamageReport crlf("player.txt");
+  EXPECT_EQ(
+      PlayerRecord::Parse("achievement \"a one\" 100\r\nscore \"world-1\" 5\r\n", crlf).ToText(),
+      "achievement \"a one\" 100\nscore \"world-1\" 5\n")
+      << "a CR before the newline ends the line, as in every save";
+  EXPECT_TRUE(crlf.IsWhole());
 }
 
 class LocalPlayerTest : public testing::Test {

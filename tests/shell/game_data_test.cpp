@@ -76,7 +76,7 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
     void (*Save)();
     int BadLine;  // 0: none
   } cases[]{
-      {"settings.txt", " fALSE \r\nfalse\n\t1\nFALSE\ntrue", "False\nFalse\n1\nFalse\nTrue\n",
+      {"settings.txt", " fALSE \r\nfalse\r\n\t1\r\nFALSE\ntrue\n", "False\nFalse\n1\nFalse\nTrue\n",
        GameData::SaveSettings, 0},
       {"settings.txt", "False\nmaybe\n2\nFalse\nTrue\n", "False\nTrue\n2\nFalse\nTrue\n",
        GameData::SaveSettings, 2},
@@ -89,6 +89,7 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
       {"settings.txt", "False\nFalse\n4\nFalse\nTrue\n\n", "False\nFalse\n4\nFalse\nTrue\n",
        GameData::SaveSettings, 6},
       {"deaths.txt", "", "0\n", GameData::SaveCounter, 1},
+      {"deaths.txt", "12", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "-4\n", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "12x\n", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "99999999999\n", "0\n", GameData::SaveCounter, 1},

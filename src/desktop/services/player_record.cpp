@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "kit/services/saved_lines.h"
+
 namespace desktop {
 
 namespace {
@@ -25,11 +27,12 @@ std::string ScoreLine(const std::string& leaderboard, std::int64_t score) {
 PlayerRecord PlayerRecord::Parse(std::string_view text, DamageReport& damage) {
   PlayerRecord record;
   for (std::size_t number = 1; !text.empty(); ++number) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == text.npos ? text.size() : end + 1);
-    // A last line without its newline may have been cut short.
-    if (end == text.npos || !record.AddLine(line)) damage.Add(number, "not valid; left out");
+    const SavedLine line = TakeSavedLine(text);
+    if (!line.IsEnded) {
+      damage.Add(number, "has no newline and may have been cut short; left out");
+    } else if (!record.AddLine(line.Text)) {
+      damage.Add(number, "not valid; left out");
+    }
   }
   return record;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kit/services/damaged_saves.h"
+#include "kit/services/saved_lines.h"
 
 namespace tarn {
 namespace {
@@ -82,10 +83,9 @@ bool ParseValue(std::string_view text, TimeSpan* value) {
   return true;
 }
 
-std::string_view TakeTrimmedLine(std::string_view& text) {
+// The values may stand with white space around them.
+std::string_view Trimmed(std::string_view line) {
   constexpr std::string_view WhiteSpace = " \t\r\v\f";
-  std::string_view line = text.substr(0, text.find('\n'));
-  text.remove_prefix(std::min(line.size() + 1, text.size()));
   line.remove_prefix(std::min(line.find_first_not_of(WhiteSpace), line.size()));
   return line.substr(0, line.find_last_not_of(WhiteSpace) + 1);
 }
@@ -103,9 +103,15 @@ std::string SaveFile::Format() const {
 bool SaveFile::Parse(std::string_view text) const {
   DamageReport damage(Name);
   for (std::size_t index = 0; index < Lines.size(); ++index) {
-    const std::string_view line = TakeTrimmedLine(text);
-    if (!std::visit([&](const auto& value) { return ParseValue(line, value); }, Lines[index]))
-      damage.Add(index + 1, "missing or not valid; using the default");
+    const SavedLine line = TakeSavedLine(text);
+    const auto parse = [&](const auto& value) { return ParseValue(Trimmed(line.Text), value); };
+    if (line.Text.empty() && !line.IsEnded) {
+      damage.Add(index + 1, "missing; using the default");
+    } else if (!line.IsEnded) {
+      damage.Add(index + 1, "has no newline and may have been cut short; using the default");
+    } else if (!std::visit(parse, Lines[index])) {
+      damage.Add(index + 1, "not valid; using the default");
+    }
   }
   // The newline that ends the last line has been taken with it, so anything left is more.
   if (!text.empty()) damage.Add(Lines.size() + 1, "more than the file holds; left out");

@@ -30,8 +30,9 @@ struct SaveFile {
 
   std::string Format() const;
 
-  // A line that is missing, malformed or out of range is logged and leaves its variable as it was;
-  // anything after the last line is logged too. Returns whether the file was whole.
+  // A line that is missing, malformed, out of range or without its newline is logged and leaves its
+  // variable as it was; anything after the last line is logged too. Returns whether the file was
+  // whole.
   bool Parse(std::string_view text) const;
 };
 
