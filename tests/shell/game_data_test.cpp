@@ -39,14 +39,13 @@ TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
   GameData::TiltSensitivity = 5;
   GameData::BestTimes[0] = 95500ms;
   GameData::BestTimes[1] = 1h;
-  GameData::BestTimes[7] = 50h + TimeSpan(1);
+  GameData::BestTimes[7] = TimeSpan(1);
   GameData::DeathCount = 1203;
   GameData::World2Completed = GameData::ThreeStarWorld = GameData::ReservedFlags[7] = true;
 
   const decltype(MemoryStorage::Files) expected{
       {"settings.txt", "True\nFalse\n5\nTrue\nFalse\n"},
-      {"times.txt",
-       "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 5) + "2.02:00:00.0000001\n"},
+      {"times.txt", "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 5) + "00:00:00.0000001\n"},
       {"deaths.txt", "1203\n"},
       {"achievements.txt",
        "False\nTrue\n" + Lines("False", 8) + "True\n" + Lines("False", 7) + "True\n"}};
@@ -96,6 +95,8 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
       {"times.txt", "-00:00:05\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "00:61:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "1.00:00:00.0000001\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Text);

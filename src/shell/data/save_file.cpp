@@ -22,9 +22,9 @@ std::string FormatValue(const bool* value) { return *value ? "True" : "False"; }
 
 std::string FormatValue(const SavedNumber& number) { return std::to_string(*number.Value); }
 
-std::string FormatValue(const TimeSpan* value) {
-  const TimeSpan length = std::chrono::abs(*value);
-  std::string text = *value < TimeSpan::zero() ? "-" : "";
+std::string FormatValue(const SavedTime& time) {
+  const TimeSpan length = std::chrono::abs(*time.Value);
+  std::string text = *time.Value < TimeSpan::zero() ? "-" : "";
   if (length >= 24h) text += std::to_string(length / 24h) + '.';
   text += Padded(length / 1h % 24, 2) + ':' + Padded(length / 1min % 60, 2) + ':' +
           Padded(length / 1s % 60, 2);
@@ -65,7 +65,7 @@ std::optional<int> TakeField(std::string_view& text, std::string_view before, st
 }
 
 // No time that the game saves is negative, so a minus sign counts as damage.
-bool ParseValue(std::string_view text, TimeSpan* value) {
+bool ParseValue(std::string_view text, const SavedTime& time) {
   if (text.find('-') != text.npos) return false;
 
   const std::size_t dot = text.find('.');
@@ -79,7 +79,10 @@ bool ParseValue(std::string_view text, TimeSpan* value) {
   if (*days >= TimeSpan::max() / 24h || *hours >= 24 || *minutes >= 60 || *seconds >= 60)
     return false;
 
-  *value = *days * 24h + *hours * 1h + *minutes * 1min + *seconds * 1s + TimeSpan(*ticks);
+  const TimeSpan value =
+      *days * 24h + *hours * 1h + *minutes * 1min + *seconds * 1s + TimeSpan(*ticks);
+  if (value < time.Min || value > time.Max) return false;
+  *time.Value = value;
   return true;
 }
 

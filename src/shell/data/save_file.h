@@ -21,9 +21,15 @@ struct SavedNumber {
   int Max = std::numeric_limits<int>::max();
 };
 
+struct SavedTime {
+  TimeSpan* Value = nullptr;
+  TimeSpan Min = TimeSpan::zero();
+  TimeSpan Max = TimeSpan::max();
+};
+
 // A file's name, and the variable behind each of its lines.
 struct SaveFile {
-  using Line = std::variant<bool*, SavedNumber, TimeSpan*>;
+  using Line = std::variant<bool*, SavedNumber, SavedTime>;
 
   std::string_view Name;
   std::vector<Line> Lines;
