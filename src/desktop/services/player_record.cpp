@@ -37,7 +37,8 @@ PlayerRecord PlayerRecord::Parse(std::string_view text, DamageReport& damage) {
   return record;
 }
 
-// Reading the values is lenient, so the line must also be the one that they are written as.
+// Reading the values is lenient, so the line must also be the one that they are written as. Nor
+// does the record ever hold two lines for one achievement, or more scores than a board keeps.
 bool PlayerRecord::AddLine(std::string_view line) {
   std::istringstream fields{std::string(line)};
   std::string kind, identifier;
@@ -45,11 +46,13 @@ bool PlayerRecord::AddLine(std::string_view line) {
   double percent = 0;
   std::int64_t score = 0;
   if (kind == "achievement" && fields >> percent && percent > 0 && percent <= 100 &&
-      AchievementLine(identifier, percent) == line) {
+      AchievementLine(identifier, percent) == line && !Progress.contains(identifier)) {
     AddProgress(identifier, percent);
     return true;
   }
   if (kind == "score" && fields >> score && score >= 0 && ScoreLine(identifier, score) == line) {
+    const auto board = Scores.find(identifier);
+    if (board != Scores.end() && board->second.size() == ScoresPerBoard) return false;
     AddScore(identifier, score);
     return true;
   }
