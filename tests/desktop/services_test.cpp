@@ -88,9 +88,14 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
 }
 
 TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
+  std::string nineScores;
+  for (int score = 1; score <= 9; ++score) {
+    nineScores += "score \"world-2\" " + std::to_string(score * 100) + "\n";
+  }
   const struct {
     std::string Line;
     bool IsGood;
+    std::string Before = "";  // good lines ahead of it
   } cases[]{
       {"achievement \"a one\" 100", true},
       {"achievement \"say \\\"hi\\\"\" 12.5", true},
@@ -99,7 +104,11 @@ TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
       {"score \"world-2\" 12x00", false},
       {"score \"world-2\" 1200 ", false},
       {"score \"world-2\"  1200", false},
-      {"score \"world-2\" 1200\r", false},
+      {"score \"world-2\" 1200\r\r", false},
+      {"score \"world-2\" 1200", true, "score \"world-2\" 1200\n"},
+      {"score \"world-2\" 1000", true, nineScores},
+      {"score \"world-2\" 50", false, nineScores + "score \"world-2\" 1000\n"},
+      {"achievement \"a one\" 100", false, "achievement \"a one\" 50\n"},
       {"score \"world-2\" 01200", false},
       {"score \"world-2\" +1200", false},
       {"score \"world-2\" -1200", false},
@@ -115,23 +124,34 @@ TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
       {"", false},
   };
   for (const auto& test : cases) {
-    SCOPED_TRACE(test.Line);
+    SCOPED_TRACE(test.Before + test.Line);
     const std::string good = "score \"world-1\" 5\n";
-    for (const std::string& text : {test.Line + "\n" + good, good + test.Line + "\n"}) {
+    DamageReport none("player.txt");
+    const std::string withoutIt = PlayerRecord::Parse(test.Before + good, none).ToText();
+    ASSERT_TRUE(none.IsWhole());
+    for (const std::string& text :
+         {test.Before + test.Line + "\n" + good, test.Before + good + test.Line + "\n"}) {
       DamageReport damage("player.txt");
       const PlayerRecord record = PlayerRecord::Parse(text, damage);
       EXPECT_EQ(damage.IsWhole(), test.IsGood);
       if (test.IsGood) {
         EXPECT_THAT(record.ToText(), AllOf(HasSubstr(test.Line + "\n"), HasSubstr(good)));
       } else {
-        EXPECT_EQ(record.ToText(), good);
+        EXPECT_EQ(record.ToText(), withoutIt);
       }
     }
   }
-  DamageReport damage("player.txt");
-  EXPECT_TRUE(PlayerRecord::Parse("score \"world-1\" 5", damage).Scores.empty())
+  DamageReport cut("player.txt");
+  EXPECT_TRUE(PlayerRecord::Parse("score \"world-1\" 5", cut).Scores.empty())
       << "a last line without its newline may have been cut short";
-  EXPECT_FALSE(damage.IsWhole());
+  EXPECT_FALSE(cut.IsWhole());
+
+  DamageReport crlf("player.txt");
+  EXPECT_EQ(
+      PlayerRecord::Parse("achievement \"a one\" 100\r\nscore \"world-1\" 5\r\n", crlf).ToText(),
+      "achievement \"a one\" 100\nscore \"world-1\" 5\n")
+      << "a CR before the newline ends the line, as in every save";
+  EXPECT_TRUE(crlf.IsWhole());
 }
 
 class LocalPlayerTest : public testing::Test {

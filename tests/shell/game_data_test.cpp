@@ -39,14 +39,13 @@ TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
   GameData::TiltSensitivity = 5;
   GameData::BestTimes[0] = 95500ms;
   GameData::BestTimes[1] = 1h;
-  GameData::BestTimes[7] = 50h + TimeSpan(1);
+  GameData::BestTimes[7] = TimeSpan(1);
   GameData::DeathCount = 1203;
   GameData::World2Completed = GameData::ThreeStarWorld = GameData::ReservedFlags[7] = true;
 
   const decltype(MemoryStorage::Files) expected{
       {"settings.txt", "True\nFalse\n5\nTrue\nFalse\n"},
-      {"times.txt",
-       "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 5) + "2.02:00:00.0000001\n"},
+      {"times.txt", "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 5) + "00:00:00.0000001\n"},
       {"deaths.txt", "1203\n"},
       {"achievements.txt",
        "False\nTrue\n" + Lines("False", 8) + "True\n" + Lines("False", 7) + "True\n"}};
@@ -76,7 +75,7 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
     void (*Save)();
     int BadLine;  // 0: none
   } cases[]{
-      {"settings.txt", " fALSE \r\nfalse\n\t1\nFALSE\ntrue", "False\nFalse\n1\nFalse\nTrue\n",
+      {"settings.txt", " fALSE \r\nfalse\r\n\t1\r\nFALSE\ntrue\n", "False\nFalse\n1\nFalse\nTrue\n",
        GameData::SaveSettings, 0},
       {"settings.txt", "False\nmaybe\n2\nFalse\nTrue\n", "False\nTrue\n2\nFalse\nTrue\n",
        GameData::SaveSettings, 2},
@@ -89,12 +88,15 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
       {"settings.txt", "False\nFalse\n4\nFalse\nTrue\n\n", "False\nFalse\n4\nFalse\nTrue\n",
        GameData::SaveSettings, 6},
       {"deaths.txt", "", "0\n", GameData::SaveCounter, 1},
+      {"deaths.txt", "12", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "-4\n", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "12x\n", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "99999999999\n", "0\n", GameData::SaveCounter, 1},
       {"times.txt", "-00:00:05\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "00:61:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
+      {"times.txt", "1.00:00:00.0000001\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Text);

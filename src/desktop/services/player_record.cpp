@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "kit/services/saved_lines.h"
+
 namespace desktop {
 
 namespace {
@@ -25,16 +27,18 @@ std::string ScoreLine(const std::string& leaderboard, std::int64_t score) {
 PlayerRecord PlayerRecord::Parse(std::string_view text, DamageReport& damage) {
   PlayerRecord record;
   for (std::size_t number = 1; !text.empty(); ++number) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == text.npos ? text.size() : end + 1);
-    // A last line without its newline may have been cut short.
-    if (end == text.npos || !record.AddLine(line)) damage.Add(number, "not valid; left out");
+    const SavedLine line = TakeSavedLine(text);
+    if (!line.IsEnded) {
+      damage.Add(number, "has no newline and may have been cut short; left out");
+    } else if (!record.AddLine(line.Text)) {
+      damage.Add(number, "not valid; left out");
+    }
   }
   return record;
 }
 
-// Reading the values is lenient, so the line must also be the one that they are written as.
+// Reading the values is lenient, so the line must also be the one that they are written as. Nor
+// does the record ever hold two lines for one achievement, or more scores than a board keeps.
 bool PlayerRecord::AddLine(std::string_view line) {
   std::istringstream fields{std::string(line)};
   std::string kind, identifier;
@@ -42,11 +46,13 @@ bool PlayerRecord::AddLine(std::string_view line) {
   double percent = 0;
   std::int64_t score = 0;
   if (kind == "achievement" && fields >> percent && percent > 0 && percent <= 100 &&
-      AchievementLine(identifier, percent) == line) {
+      AchievementLine(identifier, percent) == line && !Progress.contains(identifier)) {
     AddProgress(identifier, percent);
     return true;
   }
   if (kind == "score" && fields >> score && score >= 0 && ScoreLine(identifier, score) == line) {
+    const auto board = Scores.find(identifier);
+    if (board != Scores.end() && board->second.size() == ScoresPerBoard) return false;
     AddScore(identifier, score);
     return true;
   }

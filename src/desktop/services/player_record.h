@@ -21,8 +21,8 @@ struct PlayerRecord {
   std::map<std::string, double> Progress;
   std::map<std::string, std::vector<std::int64_t>> Scores;  // best first
 
-  // A line that is not exactly one that ToText writes is reported and dropped, so that it costs
-  // only its own entry.
+  // A line that ToText would not write, as it stands or after the lines before it, is reported and
+  // dropped, so that it costs only its own entry. A CR before a newline is part of the line's end.
   static PlayerRecord Parse(std::string_view text, DamageReport& damage);
   std::string ToText() const;
 

@@ -14,9 +14,12 @@
 namespace tarn {
 namespace {
 
+// No world is ended in no time, and none is stored slower than not played at all.
 SaveFile BestTimesFile() {
   SaveFile file{MainGame::TimesFileName};
-  for (TimeSpan& time : GameData::BestTimes) file.Lines.emplace_back(&time);
+  for (TimeSpan& time : GameData::BestTimes) {
+    file.Lines.emplace_back(SavedTime{&time, TimeSpan(1), GameData::NotPlayedTime});
+  }
   return file;
 }
 

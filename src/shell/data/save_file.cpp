@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kit/services/damaged_saves.h"
+#include "kit/services/saved_lines.h"
 
 namespace tarn {
 namespace {
@@ -21,9 +22,9 @@ std::string FormatValue(const bool* value) { return *value ? "True" : "False"; }
 
 std::string FormatValue(const SavedNumber& number) { return std::to_string(*number.Value); }
 
-std::string FormatValue(const TimeSpan* value) {
-  const TimeSpan length = std::chrono::abs(*value);
-  std::string text = *value < TimeSpan::zero() ? "-" : "";
+std::string FormatValue(const SavedTime& time) {
+  const TimeSpan length = std::chrono::abs(*time.Value);
+  std::string text = *time.Value < TimeSpan::zero() ? "-" : "";
   if (length >= 24h) text += std::to_string(length / 24h) + '.';
   text += Padded(length / 1h % 24, 2) + ':' + Padded(length / 1min % 60, 2) + ':' +
           Padded(length / 1s % 60, 2);
@@ -64,7 +65,7 @@ std::optional<int> TakeField(std::string_view& text, std::string_view before, st
 }
 
 // No time that the game saves is negative, so a minus sign counts as damage.
-bool ParseValue(std::string_view text, TimeSpan* value) {
+bool ParseValue(std::string_view text, const SavedTime& time) {
   if (text.find('-') != text.npos) return false;
 
   const std::size_t dot = text.find('.');
@@ -78,14 +79,16 @@ bool ParseValue(std::string_view text, TimeSpan* value) {
   if (*days >= TimeSpan::max() / 24h || *hours >= 24 || *minutes >= 60 || *seconds >= 60)
     return false;
 
-  *value = *days * 24h + *hours * 1h + *minutes * 1min + *seconds * 1s + TimeSpan(*ticks);
+  const TimeSpan value =
+      *days * 24h + *hours * 1h + *minutes * 1min + *seconds * 1s + TimeSpan(*ticks);
+  if (value < time.Min || value > time.Max) return false;
+  *time.Value = value;
   return true;
 }
 
-std::string_view TakeTrimmedLine(std::string_view& text) {
+// The values may stand with white space around them.
+std::string_view Trimmed(std::string_view line) {
   constexpr std::string_view WhiteSpace = " \t\r\v\f";
-  std::string_view line = text.substr(0, text.find('\n'));
-  text.remove_prefix(std::min(line.size() + 1, text.size()));
   line.remove_prefix(std::min(line.find_first_not_of(WhiteSpace), line.size()));
   return line.substr(0, line.find_last_not_of(WhiteSpace) + 1);
 }
@@ -103,9 +106,15 @@ std::string SaveFile::Format() const {
 bool SaveFile::Parse(std::string_view text) const {
   DamageReport damage(Name);
   for (std::size_t index = 0; index < Lines.size(); ++index) {
-    const std::string_view line = TakeTrimmedLine(text);
-    if (!std::visit([&](const auto& value) { return ParseValue(line, value); }, Lines[index]))
-      damage.Add(index + 1, "missing or not valid; using the default");
+    const SavedLine line = TakeSavedLine(text);
+    const auto parse = [&](const auto& value) { return ParseValue(Trimmed(line.Text), value); };
+    if (line.Text.empty() && !line.IsEnded) {
+      damage.Add(index + 1, "missing; using the default");
+    } else if (!line.IsEnded) {
+      damage.Add(index + 1, "has no newline and may have been cut short; using the default");
+    } else if (!std::visit(parse, Lines[index])) {
+      damage.Add(index + 1, "not valid; using the default");
+    }
   }
   // The newline that ends the last line has been taken with it, so anything left is more.
   if (!text.empty()) damage.Add(Lines.size() + 1, "more than the file holds; left out");

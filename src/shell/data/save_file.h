@@ -21,17 +21,24 @@ struct SavedNumber {
   int Max = std::numeric_limits<int>::max();
 };
 
+struct SavedTime {
+  TimeSpan* Value = nullptr;
+  TimeSpan Min = TimeSpan::zero();
+  TimeSpan Max = TimeSpan::max();
+};
+
 // A file's name, and the variable behind each of its lines.
 struct SaveFile {
-  using Line = std::variant<bool*, SavedNumber, TimeSpan*>;
+  using Line = std::variant<bool*, SavedNumber, SavedTime>;
 
   std::string_view Name;
   std::vector<Line> Lines;
 
   std::string Format() const;
 
-  // A line that is missing, malformed or out of range is logged and leaves its variable as it was;
-  // anything after the last line is logged too. Returns whether the file was whole.
+  // A line that is missing, malformed, out of range or without its newline is logged and leaves its
+  // variable as it was; anything after the last line is logged too. Returns whether the file was
+  // whole.
   bool Parse(std::string_view text) const;
 };
 
