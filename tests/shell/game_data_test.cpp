@@ -39,13 +39,15 @@ TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
   GameData::TiltSensitivity = 5;
   GameData::BestTimes[0] = 95500ms;
   GameData::BestTimes[1] = 1h;
-  GameData::BestTimes[7] = TimeSpan(1);
+  GameData::BestTimes[6] = TimeSpan(1);
+  GameData::BestTimes[7] = 50h + TimeSpan(1);
   GameData::DeathCount = 1203;
   GameData::World2Completed = GameData::ThreeStarWorld = GameData::ReservedFlags[7] = true;
 
   const decltype(MemoryStorage::Files) expected{
       {"settings.txt", "True\nFalse\n5\nTrue\nFalse\n"},
-      {"times.txt", "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 5) + "00:00:00.0000001\n"},
+      {"times.txt", "00:01:35.5000000\n01:00:00\n" + Lines("1.00:00:00", 4) +
+                        "00:00:00.0000001\n2.02:00:00.0000001\n"},
       {"deaths.txt", "1203\n"},
       {"achievements.txt",
        "False\nTrue\n" + Lines("False", 8) + "True\n" + Lines("False", 7) + "True\n"}};
@@ -108,6 +110,7 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
 
     EXPECT_EQ(Files[test.File], test.Rewritten);
     ASSERT_EQ(Files.contains(test.File + ".bad"), test.BadLine != 0);
+    EXPECT_FALSE(Files.contains(test.File + ".bad2")) << "the second save keeps no second copy";
     if (test.BadLine == 0) continue;
     EXPECT_EQ(Files[test.File + ".bad"], test.Text);
     EXPECT_THAT(Logged,

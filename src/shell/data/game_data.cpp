@@ -1,6 +1,7 @@
 #include "shell/data/game_data.h"
 
 #include <limits>
+#include <span>
 
 #include "kit/core/log.h"
 #include "kit/services/damaged_saves.h"
@@ -14,12 +15,16 @@
 namespace tarn {
 namespace {
 
-// No world is ended in no time, and none is stored slower than not played at all.
+constexpr std::size_t WorldsTimed = GameData::BestTimes.size() - 1;
+
+// No world is ended in no time, and none is stored slower than not played at all. The last entry
+// belongs to no world and is only carried through, whatever it holds.
 SaveFile BestTimesFile() {
   SaveFile file{MainGame::TimesFileName};
-  for (TimeSpan& time : GameData::BestTimes) {
+  for (TimeSpan& time : std::span(GameData::BestTimes).first(WorldsTimed)) {
     file.Lines.emplace_back(SavedTime{&time, TimeSpan(1), GameData::NotPlayedTime});
   }
+  file.Lines.emplace_back(SavedTime{&GameData::BestTimes.back()});
   return file;
 }
 
