@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/child_process.h"
+#include "support/child_process.h"
 #include "support/scratch_directory.h"
 
 namespace tarn {

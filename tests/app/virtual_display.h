@@ -1,8 +1,8 @@
 // An X server of a test's own, exactly as large as the game, with a keyboard, a mouse and a camera.
 #pragma once
 
-#include "app/child_process.h"
 #include "desktop/graphics/image.h"
+#include "support/child_process.h"
 #include "support/scratch_directory.h"
 
 namespace tarn {

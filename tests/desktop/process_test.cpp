@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/child_process.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
 #include "support/scratch_directory.h"
@@ -45,6 +46,17 @@ class ProcessTest : public testing::Test {
     }
     const int status = pclose(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The same program, left to run until the test ends it. Its time limit, as in Run, passes the
+  // request to end on to the whole group, and so to a game under a tracer, which ignores it.
+  tarn::ChildProcess Start(const std::string& environment, const std::string& output) const {
+    return tarn::ChildProcess(
+        "timeout --signal=KILL 300 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
+        "TARN_DEBUG=1 "
+        "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+            Scratch.Path().string() + "' " + environment + " '" + TARN_PROGRAM + "'",
+        Scratch.Path() / output);
   }
 
   void Plant(const fs::path& file, const std::string& text) const {
@@ -211,6 +223,41 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
               Result() == "0");
   ASSERT_TRUE(Find({"openat(AT_FDCWD, \"" + folder + "\", ", "O_DIRECTORY"}));
   EXPECT_TRUE(Synced(Result())) << "the folder is synced after the rename";
+}
+
+// The first copy is held in the sync of its draft, and the second copy's sweep at start must see
+// that the draft is still being written.
+TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  tarn::ChildProcess first = Start(
+      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync "
+      "-e inject=fsync:delay_enter=15s:when=1",
+      "first.log");
+  const auto Drafts = [&] {
+    std::vector<fs::path> drafts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Data)) {
+      if (entry.path().filename().string().starts_with("player.txt.new")) {
+        drafts.push_back(entry.path());
+      }
+    }
+    return drafts;
+  };
+  tarn::WaitFor("the first copy's draft", [&] { return !Drafts().empty(); });
+  const std::vector<fs::path> draft = Drafts();
+
+  tarn::ChildProcess second = Start("", "second.log");
+  tarn::WaitFor("the second copy's start",
+                [&] { return second.Output().find("debug: event") != std::string::npos; });
+  EXPECT_TRUE(fs::exists(draft.front())) << "the second copy took the first one's draft";
+  tarn::WaitFor("the first copy's save",
+                [&] { return first.Output().find("debug: event") != std::string::npos; });
+  EXPECT_THAT(first.Output(), testing::Not(HasSubstr("warning")));
+  EXPECT_THAT(second.Output(), testing::Not(HasSubstr("warning")));
+  EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
+  for (tarn::ChildProcess* copy : {&first, &second}) {
+    copy->AskToEnd();
+    EXPECT_EQ(copy->Wait(), 0);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "desktop/services/file_storage.h"
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"
+#include "kit/content/content_manager.h"
 #include "kit/headless/memory_storage.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
@@ -33,10 +37,26 @@ TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   storage.Delete("state/d");
   EXPECT_EQ(storage.Read("state/b"), bytes);
   EXPECT_EQ(storage.Read("state/a"), "");
-  scratch.Write("not/yet/there/state/e.new" + std::to_string(getpid()), "what a crash left");
-  storage.Write("state/e", "short");
-  EXPECT_EQ(storage.Read("state/e"), "short");
-  storage.Delete("state/e");
+  // Whatever stands at this write's own draft name gives way, and no link leads it outside.
+  const std::filesystem::path draft =
+      scratch.Path() / ("not/yet/there/state/e.new" + std::to_string(getpid()));
+  const std::filesystem::path outside = scratch.Write("outside", "not the game's");
+  for (const auto& plant : std::initializer_list<std::function<void()>>{
+           [&] {
+             scratch.Write(draft.lexically_relative(scratch.Path()).string(), "what a crash left");
+           },
+           [&] { std::filesystem::create_symlink(outside, draft); },
+           [&] { std::filesystem::create_symlink(scratch.Path() / "nowhere", draft); },
+           [&] { mkfifo(draft.c_str(), 0666); },
+           [&] { std::filesystem::create_directory(draft); }}) {
+    plant();
+    storage.Write("state/e", "short");
+    EXPECT_EQ(storage.Read("state/e"), "short");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+    storage.Delete("state/e");
+  }
+  EXPECT_EQ(ReadContentFile(outside), "not the game's");
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "nowhere"));
 
   EXPECT_THROW(storage.Write("state/folder", "x"), StorageError);
   EXPECT_THROW(storage.Read("state/folder"), StorageError);

@@ -136,12 +136,30 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
   Files = {{"deaths.txt", "77\n"}};
   Devices.Documents.FailsToRead = true;
   Launch();
-  Devices.Documents.FailsToRead = false;
   GameData::CountDeath();
   GameData::CountDeath();
   EXPECT_EQ(Files,
             (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", "77\n"}}))
       << "what was kept aside once is not kept again";
+
+  // Readable by the time of the save, it is another copy's rewrite, which moved the file aside.
+  Files = {{"deaths.txt", "77\n"}};
+  Launch();
+  Devices.Documents.FailsToRead = false;
+  Files["deaths.txt"] = "78\n";
+  GameData::CountDeath();
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "1\n"}}));
+}
+
+TEST_F(SavedData, AFullDiskMovesTheDamagedFileAsideInsteadOfCopyingIt) {
+  const std::string damaged = "5x" + std::string(100, ' ') + "\n";
+  Files = {{"deaths.txt", damaged}};
+  Launch();
+  Devices.Documents.Room = 10;  // enough for the count, not for a copy
+  GameData::CountDeath();
+  GameData::CountDeath();
+  EXPECT_EQ(Files,
+            (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", damaged}}));
 }
 
 TEST_F(SavedData, NothingAtACopysNameStopsTheFileFromBeingSaved) {

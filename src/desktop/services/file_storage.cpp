@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -55,11 +56,26 @@ bool IsStillAt(const FileDescriptor& file, const fs::path& path) {
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// Waits for whoever holds the draft, which is brief: a sweep, or a writer of the same number.
+bool IsRegularFile(const FileDescriptor& file) {
+  struct stat status = {};
+  return fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Waits for whoever holds the draft, which is brief: a sweep, or a writer of the same number. The
+// draft's name is this write's own, so whatever else stands there is cleared away first: a link,
+// which would lead the write out of the folder, a pipe, which would hang it, an empty folder or a
+// file that cannot be written.
 FileDescriptor OpenLockedDraft(const fs::path& draft) {
-  for (;;) {
-    FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    Require(draft, file.IsOpen());
+  for (bool isCleared = false;;) {
+    FileDescriptor file(
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+    Require(draft, file.IsOpen() || errno != ENOENT);
+    if (!file.IsOpen() || !IsRegularFile(file)) {
+      if (isCleared) throw StorageError(draft.string() + ": cannot be made a draft");
+      Require(draft, std::remove(draft.c_str()) == 0);
+      isCleared = true;
+      continue;
+    }
     Require(draft, flock(file.Number(), LOCK_EX) == 0);
     if (!IsStillAt(file, draft)) continue;
     Require(draft, ftruncate(file.Number(), 0) == 0);
@@ -67,9 +83,13 @@ FileDescriptor OpenLockedDraft(const fs::path& draft) {
   }
 }
 
-// Removes the draft unless its writer still holds it.
+// Removes the draft unless its writer still holds it. Reading is enough to take the lock, and lets
+// a draft that cannot be written go too.
 void RemoveIfAbandoned(const fs::path& draft) {
-  const FileDescriptor file(open(draft.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  FileDescriptor file(open(draft.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!file.IsOpen() && errno == EACCES) {
+    file = FileDescriptor(open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  }
   if (!file.IsOpen() && errno == ENOENT) return;  // renamed or removed meanwhile
   Require(draft, file.IsOpen());
   if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
@@ -176,7 +196,16 @@ void FileStorage::RemoveDraftsWhere(const fs::path& directory,
   } catch (const fs::filesystem_error& error) {
     Check(directory, error.code());
   }
-  for (const fs::path& draft : drafts) RemoveIfAbandoned(draft);
+  // One draft that cannot be removed keeps none of the others.
+  std::optional<StorageError> failure;
+  for (const fs::path& draft : drafts) {
+    try {
+      RemoveIfAbandoned(draft);
+    } catch (const StorageError& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (failure) throw *failure;
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {

@@ -12,7 +12,8 @@ class MemoryStorage : public Storage {
  public:
   std::map<std::string, std::string, std::less<>> Files;
   bool FailsToRead = false;
-  bool FailsToWrite = false;  // and to change anything else
+  bool FailsToWrite = false;             // and to change anything else
+  std::size_t Room = std::string::npos;  // the most that one write may hold; renames need none
   int WriteCount = 0;
 
   std::optional<std::string> Read(std::string_view name) const override;

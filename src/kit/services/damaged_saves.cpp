@@ -29,8 +29,9 @@ std::string FreeCopyName(const Storage& storage, std::string_view name) {
   return CopyAsideName(name, number);
 }
 
+// Only what was read as damaged is kept: if the file no longer holds it, or can be read now though
+// it could not be at start, another copy of the game has kept it aside already and rewritten it.
 void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
-  // A copy where possible, so that the good lines stay in force should the rewrite then fail.
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
@@ -38,8 +39,15 @@ void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
     storage.Rename(name, FreeCopyName(storage, name));
     return;
   }
-  if (text && (!damage.Bytes || *text == *damage.Bytes)) {
-    storage.Write(FreeCopyName(storage, name), *text);
+  if (!text || !damage.Bytes || *text != *damage.Bytes) return;
+
+  // A copy where possible, so that the good lines stay in force should the rewrite then fail; a
+  // rename where the copy cannot be written, since it needs no room on the disk.
+  const std::string aside = FreeCopyName(storage, name);
+  try {
+    storage.Write(aside, *text);
+  } catch (const StorageError&) {
+    storage.Rename(name, aside);
   }
 }
 

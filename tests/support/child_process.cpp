@@ -1,4 +1,4 @@
-#include "app/child_process.h"
+#include "support/child_process.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
