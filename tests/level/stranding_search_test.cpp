@@ -235,5 +235,32 @@ TEST_F(StrandingSearchTest, ARisingFloorExcusesNoRunnerThatASlabCutOff) {
   }
 }
 
+// The crossing, with a ledge on the far side and a wall of saws in the far wall, which sets off
+// along the floor after a few seconds: it takes whoever waits on the floor, but passes under the
+// ledge.
+LevelRows CrossingAheadOfSaws() {
+  LevelRows rows = Crossing("............");
+  rows[10] = "#..............~~_.#";
+  rows[12] = "#o..S.....x......o.C";
+  return rows;
+}
+
+TEST_F(StrandingSearchTest, AWallOfSawsExcusesNoRunnerThatCanClimbOutOfItsWay) {
+  Load(CrossingAheadOfSaws());
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+
+  // Among the places named are some where the saws take a runner that waits there, within the
+  // 15 s that a lost runner is given.
+  int inTheWay = 0;
+  for (const Stranding& stranding : report.Strandings) {
+    if (!stranding.WayIsExact) continue;
+    Load(CrossingAheadOfSaws());
+    Play(stranding.Way);
+    if (RunUntilKilled("-", 15 * 60)) ++inTheWay;
+  }
+  EXPECT_GT(inTheWay, 0) << report.Describe(0);
+}
+
 }  // namespace
 }  // namespace tarn
