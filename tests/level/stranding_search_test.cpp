@@ -262,5 +262,42 @@ TEST_F(StrandingSearchTest, AWallOfSawsExcusesNoRunnerThatCanClimbOutOfItsWay) {
   EXPECT_GT(inTheWay, 0) << report.Describe(0);
 }
 
+// A slab over a pit of spikes, on the way down to the collectible, ahead of a floor of saws that
+// rises through the rock and takes whoever stays, if there is one.
+LevelRows DropAheadOfSaws(bool hasSaws) {
+  LevelRows rows{
+      "####################",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#...S.....x........#",  //
+      "######.............#",  //
+      "######.........o...#",  //
+      "######^^^^^^^^^#####",  //
+  };
+  rows.insert(rows.end(), 17, "####################");
+  if (hasSaws) rows.push_back("#U.U.U.U.U.U.U.U.U.#");
+  rows.push_back("####################");
+  return rows;
+}
+
+// Once the slab has given way under a runner that turned back, the collectible below is out of
+// its reach. The floor of saws takes that runner, which has left the collectible below it, as it
+// takes whoever lingers.
+TEST_F(StrandingSearchTest, ARisingFloorExcusesARunnerThatASlabCutOffFromACollectibleBelow) {
+  for (const bool hasSaws : {true, false}) {
+    SCOPED_TRACE(hasSaws ? "saws" : "no saws");
+    ExpectStrandedBySlab(DropAheadOfSaws(hasSaws), !hasSaws);
+  }
+}
+
 }  // namespace
 }  // namespace tarn
