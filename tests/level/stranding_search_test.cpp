@@ -299,5 +299,35 @@ TEST_F(StrandingSearchTest, ARisingFloorExcusesARunnerThatASlabCutOffFromACollec
   }
 }
 
+// A shelf that ends in a cell of spikes, above a basin too deep to climb out of, which a wall of
+// saws sweeps from the far side after a few seconds: whoever drops in is lost. A collectible hangs
+// far out over the basin, where the longest jumps from the shelf end.
+LevelRows FarOverABasin(int collectibleRow) {
+  LevelRows rows{
+      "####################",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#.S....^...........#",  //
+  };
+  rows.insert(rows.end(), 20, "########...........#");
+  for (const int row : {21, 24, 27}) rows[row].back() = 'C';
+  rows.insert(rows.end(), 2, "####################");
+  rows.at(collectibleRow)[15] = 'o';
+  return rows;
+}
+
+// In this row only a run to the spikes with a jump just before them reaches the collectible, but
+// then however its keys slip.
+TEST_F(StrandingSearchTest, AJumpJustBeforeTheSpikesReachesFarOut) {
+  Load(FarOverABasin(12));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+}
+
 }  // namespace
 }  // namespace tarn
