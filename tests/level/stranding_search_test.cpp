@@ -235,14 +235,28 @@ TEST_F(StrandingSearchTest, ARisingFloorExcusesNoRunnerThatASlabCutOff) {
   }
 }
 
-// The crossing, with a ledge on the far side and a wall of saws in the far wall, which sets off
-// along the floor after a few seconds: it takes whoever waits on the floor, but passes under the
-// ledge.
+// A crossing by a slab, as above, to a floor with a ledge over it. A wall of saws in the far wall
+// sets off along the floor after a few seconds: it takes whoever waits on the floor, but passes
+// under the ledge.
 LevelRows CrossingAheadOfSaws() {
-  LevelRows rows = Crossing("............");
-  rows[10] = "#..............~~_.#";
-  rows[12] = "#o..S.....x......o.C";
-  return rows;
+  return {
+      "########################",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#................~~_...#",  //
+      "#......................#",  //
+      "#o..S.....x............C",  //
+      "######.........#########",  //
+      "######.........#########",  //
+      "######.........#########",  //
+  };
 }
 
 TEST_F(StrandingSearchTest, AWallOfSawsExcusesNoRunnerThatCanClimbOutOfItsWay) {
