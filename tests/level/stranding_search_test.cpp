@@ -343,9 +343,9 @@ TEST_F(StrandingSearchTest, AJumpJustBeforeTheSpikesReachesFarOut) {
   EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
 }
 
-// A row higher, that jump touches the collectible only with every key to the update: a jump two
-// updates early passes it by, though the runner lives as long. So the runner is stranded on the
-// shelf from the start.
+// A row higher, that jump touches the collectible only with every key to the update: the same jump
+// two updates early lives too, but passes it by. So the runner is stranded on the shelf from the
+// start.
 TEST_F(StrandingSearchTest, ACollectibleThatOnlyAJumpToTheUpdateTouchesIsOutOfReach) {
   Load(FarOverABasin(11));
   const SearchReport report = SearchForStrandings(*this, Limits());
