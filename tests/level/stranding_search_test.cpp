@@ -235,5 +235,124 @@ TEST_F(StrandingSearchTest, ARisingFloorExcusesNoRunnerThatASlabCutOff) {
   }
 }
 
+// A crossing by a slab, as above, to a floor with a ledge over it. A wall of saws in the far wall
+// sets off along the floor after a few seconds: it takes whoever waits on the floor, but passes
+// under the ledge.
+LevelRows CrossingAheadOfSaws() {
+  return {
+      "########################",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#......................#",  //
+      "#................~~_...#",  //
+      "#......................#",  //
+      "#o..S.....x............C",  //
+      "######.........#########",  //
+      "######.........#########",  //
+      "######.........#########",  //
+  };
+}
+
+TEST_F(StrandingSearchTest, AWallOfSawsExcusesNoRunnerThatCanClimbOutOfItsWay) {
+  Load(CrossingAheadOfSaws());
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+
+  // Among the places named are some where the saws take a runner that waits there, within the
+  // 15 s that a lost runner is given.
+  int inTheWay = 0;
+  for (const Stranding& stranding : report.Strandings) {
+    if (!stranding.WayIsExact) continue;
+    Load(CrossingAheadOfSaws());
+    Play(stranding.Way);
+    if (RunUntilKilled("-", 15 * 60)) ++inTheWay;
+  }
+  EXPECT_GT(inTheWay, 0) << report.Describe(0);
+}
+
+// A slab over a pit of spikes, on the way down to the collectible, ahead of a floor of saws that
+// rises through the rock and takes whoever stays, if there is one.
+LevelRows DropAheadOfSaws(bool hasSaws) {
+  LevelRows rows{
+      "####################",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#...S.....x........#",  //
+      "######.............#",  //
+      "######.........o...#",  //
+      "######^^^^^^^^^#####",  //
+  };
+  rows.insert(rows.end(), 17, "####################");
+  if (hasSaws) rows.push_back("#U.U.U.U.U.U.U.U.U.#");
+  rows.push_back("####################");
+  return rows;
+}
+
+// Once the slab has given way under a runner that turned back, the collectible below is out of
+// its reach. The floor of saws takes that runner, which has left the collectible below it, as it
+// takes whoever lingers.
+TEST_F(StrandingSearchTest, ARisingFloorExcusesARunnerThatASlabCutOffFromACollectibleBelow) {
+  for (const bool hasSaws : {true, false}) {
+    SCOPED_TRACE(hasSaws ? "saws" : "no saws");
+    ExpectStrandedBySlab(DropAheadOfSaws(hasSaws), !hasSaws);
+  }
+}
+
+// A shelf that ends in a cell of spikes, above a basin too deep to climb out of, which a wall of
+// saws sweeps from the far side after a few seconds: whoever drops in is lost. A collectible hangs
+// far out over the basin, where the longest jumps from the shelf end.
+LevelRows FarOverABasin(int collectibleRow) {
+  LevelRows rows{
+      "####################",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#..................#",  //
+      "#.S....^...........#",  //
+  };
+  rows.insert(rows.end(), 20, "########...........#");
+  for (const int row : {21, 24, 27}) rows[row].back() = 'C';
+  rows.insert(rows.end(), 2, "####################");
+  rows.at(collectibleRow)[15] = 'o';
+  return rows;
+}
+
+// In this row only a run to the spikes with a jump just before them reaches the collectible, but
+// then however its keys slip.
+TEST_F(StrandingSearchTest, AJumpJustBeforeTheSpikesReachesFarOut) {
+  Load(FarOverABasin(12));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+}
+
+// A row higher, that jump touches the collectible only with every key to the update: the same jump
+// two updates early lives too, but passes it by. So the runner is stranded on the shelf from the
+// start.
+TEST_F(StrandingSearchTest, ACollectibleThatOnlyAJumpToTheUpdateTouchesIsOutOfReach) {
+  Load(FarOverABasin(11));
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  ASSERT_FALSE(report.Strandings.empty());
+  for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Cell.Y, 7);
+}
+
 }  // namespace
 }  // namespace tarn
