@@ -155,11 +155,14 @@ TEST_F(SavedData, AFullDiskMovesTheDamagedFileAsideInsteadOfCopyingIt) {
   const std::string damaged = "5x" + std::string(100, ' ') + "\n";
   Files = {{"deaths.txt", damaged}};
   Launch();
+  Devices.Documents.Room = 0;  // room for nothing, so the file stays as it was
+  GameData::CountDeath();
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", damaged}}));
   Devices.Documents.Room = 10;  // enough for the count, not for a copy
   GameData::CountDeath();
   GameData::CountDeath();
   EXPECT_EQ(Files,
-            (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", damaged}}));
+            (decltype(MemoryStorage::Files){{"deaths.txt", "3\n"}, {"deaths.txt.bad", damaged}}));
 }
 
 TEST_F(SavedData, NothingAtACopysNameStopsTheFileFromBeingSaved) {

@@ -29,25 +29,30 @@ std::string FreeCopyName(const Storage& storage, std::string_view name) {
   return CopyAsideName(name, number);
 }
 
-// Only what was read as damaged is kept: if the file no longer holds it, or can be read now though
-// it could not be at start, another copy of the game has kept it aside already and rewritten it.
-void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
+// Returns where the file was moved to, if it was moved rather than copied. Only what was read as
+// damaged is kept: if the file no longer holds it, or can be read now though it could not be at
+// start, another copy of the game has kept it aside already and rewritten it.
+std::optional<std::string> KeepAside(Storage& storage, std::string_view name,
+                                     const Damage& damage) {
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
   } catch (const StorageError&) {
-    storage.Rename(name, FreeCopyName(storage, name));
-    return;
+    const std::string aside = FreeCopyName(storage, name);
+    storage.Rename(name, aside);
+    return aside;
   }
-  if (!text || !damage.Bytes || *text != *damage.Bytes) return;
+  if (!text || !damage.Bytes || *text != *damage.Bytes) return std::nullopt;
 
   // A copy where possible, so that the good lines stay in force should the rewrite then fail; a
-  // rename where the copy cannot be written, since it needs no room on the disk.
+  // move where the copy cannot be written, since that needs no room on the disk.
   const std::string aside = FreeCopyName(storage, name);
   try {
     storage.Write(aside, *text);
+    return std::nullopt;
   } catch (const StorageError&) {
     storage.Rename(name, aside);
+    return aside;
   }
 }
 
@@ -55,16 +60,23 @@ void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
 
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage) {
+  std::optional<std::string> movedTo;
   if (damage.IsPending) {
     try {
-      KeepAside(storage, name, damage);
-      damage = {};
+      movedTo = KeepAside(storage, name, damage);
+      if (!movedTo) damage = {};
     } catch (const StorageError& error) {
       Log(LogLevel::Warning,
           "could not keep the damaged " + std::string(name) + " aside: " + error.what());
     }
   }
-  storage.Write(name, bytes);
+  try {
+    storage.Write(name, bytes);
+  } catch (const StorageError&) {
+    // Back in its place, the damaged file's good lines stay in force until a later save keeps it.
+    if (movedTo) storage.Rename(*movedTo, name);
+    throw;
+  }
   damage = {};  // what was read is gone now, so there is nothing left to keep
 }
 

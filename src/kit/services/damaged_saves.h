@@ -42,7 +42,7 @@ struct Damage {
 // last once all are taken, so that the first nine damaged versions and the latest are kept. A file
 // that could not be read is moved aside. Only what was read as damaged is kept: another copy of the
 // game may have kept it already and rewritten the file. A version that cannot be kept even so is
-// logged and does not stop the write.
+// logged and does not stop the write; one that was moved goes back should the write fail.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage);
 
