@@ -142,27 +142,29 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
             (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", "77\n"}}))
       << "what was kept aside once is not kept again";
 
-  // Readable by the time of the save, it is another copy's rewrite, which moved the file aside.
+  // As when the player has mended the file's rights after the warning.
   Files = {{"deaths.txt", "77\n"}};
   Launch();
   Devices.Documents.FailsToRead = false;
-  Files["deaths.txt"] = "78\n";
   GameData::CountDeath();
-  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "1\n"}}));
+  EXPECT_EQ(Files,
+            (decltype(MemoryStorage::Files){{"deaths.txt", "1\n"}, {"deaths.txt.bad", "77\n"}}));
 }
 
-TEST_F(SavedData, AFullDiskMovesTheDamagedFileAsideInsteadOfCopyingIt) {
+// The save is refused rather than let the rewrite take the damaged file's place.
+TEST_F(SavedData, ADiskWithNoRoomForTheCopyKeepsTheDamagedFileWhole) {
   const std::string damaged = "5x" + std::string(100, ' ') + "\n";
   Files = {{"deaths.txt", damaged}};
   Launch();
-  Devices.Documents.Room = 0;  // room for nothing, so the file stays as it was
-  GameData::CountDeath();
-  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", damaged}}));
   Devices.Documents.Room = 10;  // enough for the count, not for a copy
   GameData::CountDeath();
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", damaged}}));
+  Devices.Documents.Room = std::string::npos;
   GameData::CountDeath();
   EXPECT_EQ(Files,
-            (decltype(MemoryStorage::Files){{"deaths.txt", "3\n"}, {"deaths.txt.bad", damaged}}));
+            (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", damaged}}));
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt, line 1"),
+                                  HasSubstr("could not save deaths.txt: no room")));
 }
 
 TEST_F(SavedData, NothingAtACopysNameStopsTheFileFromBeingSaved) {

@@ -29,55 +29,39 @@ std::string FreeCopyName(const Storage& storage, std::string_view name) {
   return CopyAsideName(name, number);
 }
 
-// Returns where the file was moved to, if it was moved rather than copied. Only what was read as
-// damaged is kept: if the file no longer holds it, or can be read now though it could not be at
-// start, another copy of the game has kept it aside already and rewritten it.
-std::optional<std::string> KeepAside(Storage& storage, std::string_view name,
-                                     const Damage& damage) {
+// Only what was read as damaged is copied: if the file no longer holds it, another copy of the
+// game has kept it aside already and rewritten the file. A file that could not be read at start is
+// copied if it can be read now, or else moved aside.
+void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
+  const std::string aside = FreeCopyName(storage, name);
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
   } catch (const StorageError&) {
-    const std::string aside = FreeCopyName(storage, name);
     storage.Rename(name, aside);
-    return aside;
+    return;
   }
-  if (!text || !damage.Bytes || *text != *damage.Bytes) return std::nullopt;
-
-  // A copy where possible, so that the good lines stay in force should the rewrite then fail; a
-  // move where the copy cannot be written, since that needs no room on the disk.
-  const std::string aside = FreeCopyName(storage, name);
-  try {
-    storage.Write(aside, *text);
-    return std::nullopt;
-  } catch (const StorageError&) {
-    storage.Rename(name, aside);
-    return aside;
-  }
+  if (text && (!damage.Bytes || *text == *damage.Bytes)) storage.Write(aside, *text);
 }
 
 }  // namespace
 
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage) {
-  std::optional<std::string> movedTo;
   if (damage.IsPending) {
     try {
-      movedTo = KeepAside(storage, name, damage);
-      if (!movedTo) damage = {};
+      KeepAside(storage, name, damage);
     } catch (const StorageError& error) {
+      // Only what stands at the last copy's name may cost the damaged version. Any other failure,
+      // a full disk among them, stops the save, and the file stays whole until a later one.
+      const std::string last = CopyAsideName(name, MostCopiesAside);
+      if (FreeCopyName(storage, name) != last || !storage.Exists(last)) throw;
       Log(LogLevel::Warning,
           "could not keep the damaged " + std::string(name) + " aside: " + error.what());
     }
+    damage = {};
   }
-  try {
-    storage.Write(name, bytes);
-  } catch (const StorageError&) {
-    // Back in its place, the damaged file's good lines stay in force until a later save keeps it.
-    if (movedTo) storage.Rename(*movedTo, name);
-    throw;
-  }
-  damage = {};  // what was read is gone now, so there is nothing left to keep
+  storage.Write(name, bytes);
 }
 
 void RemoveDraftsOfSave(Storage& storage, std::string_view name) {

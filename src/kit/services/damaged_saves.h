@@ -37,12 +37,12 @@ struct Damage {
   std::optional<std::string> Bytes;  // none where the file could not be read
 };
 
-// Writes the file, first keeping its damaged version aside if one is pending: copied, or moved
-// where no copy can be written, to the first of its copy names at which nothing stands, or to the
-// last once all are taken, so that the first nine damaged versions and the latest are kept. A file
-// that could not be read is moved aside. Only what was read as damaged is kept: another copy of the
-// game may have kept it already and rewritten the file. A version that cannot be kept even so is
-// logged and does not stop the write; one that was moved goes back should the write fail.
+// Writes the file, first keeping its damaged version aside if one is pending: copied, or moved if
+// it could not be read, to the first of its copy names at which nothing stands, or to the last once
+// all are taken, so that the first nine damaged versions and the latest are kept. Only the bytes
+// that were read are kept: if the file no longer holds them, another copy of the game has kept them
+// already. A version that cannot be kept stops the write, unless what stands at the last copy's
+// name is what is in the way; then it is logged and the file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage);
 
