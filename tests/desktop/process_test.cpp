@@ -225,6 +225,22 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
   EXPECT_TRUE(Synced(Result())) << "the folder is synced after the rename";
 }
 
+// As on a network disk without locks, or a file system that cannot sync a folder.
+TEST_F(ProcessTest, ASaveNeedsNeitherLocksNorAFolderThatCanBeSynced) {
+  for (const std::string& refusal :
+       {std::string("-e trace=flock -e inject=flock:error=ENOLCK"),
+        "-P '" + Data.string() + "' -e trace=fsync -e inject=fsync:error=EINVAL"}) {
+    SCOPED_TRACE(refusal);
+    fs::remove_all(Data);
+    Plant("documents/achievements.txt", FirstDeathFlags);
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null " +
+                  refusal),
+              0);
+    EXPECT_THAT(Messages, testing::IsEmpty());
+    EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
+  }
+}
+
 // The first copy is held in the sync of its draft, and the second copy's sweep at start must see
 // that the draft is still being written.
 TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {

@@ -61,30 +61,53 @@ bool IsRegularFile(const FileDescriptor& file) {
   return fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Waits for whoever holds the draft, which is brief: a sweep, or a writer of the same number. The
-// draft's name is this write's own, so whatever else stands there is cleared away first: a link,
-// which would lead the write out of the folder, a pipe, which would hang it, an empty folder or a
-// file that cannot be written.
+// Where locks are not to be had, as on some network disks, drafts go unguarded.
+bool LocksAreMissing() { return errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS; }
+
+// Waits for whoever holds the file, which is brief: a sweep, or a writer of the same number.
+void WaitForLock(const FileDescriptor& file, const fs::path& path) {
+  while (flock(file.Number(), LOCK_EX) != 0) {
+    if (LocksAreMissing()) return;
+    Require(path, errno == EINTR);
+  }
+}
+
+// Clears whatever stands at a write's own draft name: a link, which would lead the write out of
+// the folder, a pipe, which would hang it, an empty folder, or a file that cannot be written, once
+// no writer of the same number holds it.
+bool ClearAway(const fs::path& draft) {
+  struct stat entry = {};
+  if (lstat(draft.c_str(), &entry) != 0) return errno == ENOENT;
+  if (!S_ISREG(entry.st_mode)) return std::remove(draft.c_str()) == 0 || errno == ENOENT;
+  const FileDescriptor file(open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!file.IsOpen()) return false;
+  WaitForLock(file, draft);
+  return !IsStillAt(file, draft) || unlink(draft.c_str()) == 0 || errno == ENOENT;
+}
+
 FileDescriptor OpenLockedDraft(const fs::path& draft) {
   for (bool isCleared = false;;) {
     FileDescriptor file(
         open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
-    Require(draft, file.IsOpen() || errno != ENOENT);
+    const int failure = file.IsOpen() ? 0 : errno;
     if (!file.IsOpen() || !IsRegularFile(file)) {
-      if (isCleared) throw StorageError(draft.string() + ": cannot be made a draft");
-      Require(draft, std::remove(draft.c_str()) == 0);
+      const bool mayClear = !isCleared && failure != ENOENT;
+      if (!mayClear || !ClearAway(draft)) {
+        if (failure == 0) throw StorageError(draft.string() + ": something else stands there");
+        Check(draft, {failure, std::generic_category()});
+      }
       isCleared = true;
       continue;
     }
-    Require(draft, flock(file.Number(), LOCK_EX) == 0);
+    WaitForLock(file, draft);
     if (!IsStillAt(file, draft)) continue;
     Require(draft, ftruncate(file.Number(), 0) == 0);
     return file;
   }
 }
 
-// Removes the draft unless its writer still holds it. Reading is enough to take the lock, and lets
-// a draft that cannot be written go too.
+// Removes the draft unless its writer still holds it, or there is no telling. Reading is enough to
+// take the lock, and lets a draft that cannot be written go too.
 void RemoveIfAbandoned(const fs::path& draft) {
   FileDescriptor file(open(draft.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!file.IsOpen() && errno == EACCES) {
@@ -93,7 +116,7 @@ void RemoveIfAbandoned(const fs::path& draft) {
   if (!file.IsOpen() && errno == ENOENT) return;  // renamed or removed meanwhile
   Require(draft, file.IsOpen());
   if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
-    Require(draft, errno == EWOULDBLOCK);
+    Require(draft, errno == EWOULDBLOCK || LocksAreMissing());
     return;
   }
   if (IsStillAt(file, draft)) Require(draft, unlink(draft.c_str()) == 0 || errno == ENOENT);
@@ -102,7 +125,8 @@ void RemoveIfAbandoned(const fs::path& draft) {
 // A rename or a new entry lasts through a power cut only once its directory is synced too.
 void SyncDirectory(const fs::path& directory) {
   const FileDescriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  Require(directory, folder.IsOpen() && fsync(folder.Number()) == 0);
+  // Some file systems cannot sync a folder, and say so with EINVAL.
+  Require(directory, folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL));
 }
 
 void CreateDirectories(const fs::path& path) {

@@ -64,11 +64,17 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
   storage.Write(name, bytes);
 }
 
+// One name whose drafts cannot be removed keeps none of the others'.
 void RemoveDraftsOfSave(Storage& storage, std::string_view name) {
-  storage.RemoveDrafts(name);
-  for (int number = 1; number <= MostCopiesAside; ++number) {
-    storage.RemoveDrafts(CopyAsideName(name, number));
+  std::optional<StorageError> failure;
+  for (int number = 0; number <= MostCopiesAside; ++number) {
+    try {
+      storage.RemoveDrafts(number == 0 ? std::string(name) : CopyAsideName(name, number));
+    } catch (const StorageError& error) {
+      if (!failure) failure = error;
+    }
   }
+  if (failure) throw *failure;
 }
 
 }  // namespace kit
