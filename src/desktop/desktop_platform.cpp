@@ -7,6 +7,7 @@
 
 #include "desktop/input/input_events.h"
 #include "desktop/services/directories.h"
+#include "desktop/services/drafts.h"
 #include "kit/core/log.h"
 
 namespace desktop {
@@ -41,6 +42,7 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
       privateStore_(FindDataDirectory(settings_.Name) / "private"),
       playerStore_(FindDataDirectory(settings_.Name)) {
   KeepLargeBlocksOffTheHeap();
+  RemoveAbandonedDrafts(FindDataDirectory(settings_.Name));  // once for every store in the folder
 }
 
 Platform DesktopPlatform::AsPlatform() {

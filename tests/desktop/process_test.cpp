@@ -103,7 +103,7 @@ TEST_F(ProcessTest, OnceInstalledItLooksUnderItsPrefixAndNamesAMissingFile) {
   EXPECT_THAT(Messages, ElementsAre(HasSubstr(content.string() + "/")));
 }
 
-TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothingElse) {
+TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftInItsFoldersAndNothingElse) {
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
   // Whatever a draft's number, only its writer's lock keeps it: a sandboxed game is process 1.
   const std::string held = ".new" + std::to_string(getpid());
@@ -120,7 +120,9 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
                                         "player.txt.bad" + ended,
                                         "player.txt.bad7" + ended,
                                         "private/screens/index.dat.new1",
-                                        "private/screens/screen3.dat" + ended};
+                                        "private/screens/screen3.dat" + ended,
+                                        "documents/notes.txt" + ended + ".00000000deadbeef",
+                                        "documents/deaths.txt.bad11" + ended};
   const std::map<fs::path, std::string> others = {
       {"documents/settings.txt", "False\nTrue\n4\nFalse\nTrue\n"},
       {"documents/deaths.txt", "12\n"},
@@ -130,9 +132,6 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftOfItsSavesAndNothing
       {"private/screens/screen0.dat" + held, ""},
       {"documents/settings.txt.new", "kept"},
       {"documents/deaths.txt.newest", "kept"},
-      {"documents/deaths.txt.bad11" + ended, "kept"},
-      {"documents/notes.txt" + ended, "kept"},
-      {"documents/player.txt" + ended, "kept"},
       {"player.txt" + ended + ".old", "kept"}};
   for (const fs::path& file : drafts) Plant(file, "half a sa");
   for (const auto& [file, text] : others) Plant(file, text);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "desktop/services/drafts.h"
 #include "desktop/services/file_storage.h"
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"
@@ -37,74 +38,131 @@ TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   storage.Delete("state/d");
   EXPECT_EQ(storage.Read("state/b"), bytes);
   EXPECT_EQ(storage.Read("state/a"), "");
-  // Whatever stands at this write's own draft name gives way, and no link leads it outside.
-  const std::filesystem::path draft =
-      scratch.Path() / ("not/yet/there/state/e.new" + std::to_string(getpid()));
+  // Each write has a draft of its own, so nothing that stands at another's draft name is touched:
+  // not a crash's draft, nor a hard link to a file outside.
   const std::filesystem::path outside = scratch.Write("outside", "not the game's");
-  for (const auto& plant : std::initializer_list<std::function<void()>>{
-           [&] {
-             scratch.Write(draft.lexically_relative(scratch.Path()).string(), "what a crash left");
-           },
-           [&] { std::filesystem::create_symlink(outside, draft); },
-           [&] { std::filesystem::create_symlink(scratch.Path() / "nowhere", draft); },
-           [&] { mkfifo(draft.c_str(), 0666); },
-           [&] { std::filesystem::create_directory(draft); }}) {
-    plant();
-    storage.Write("state/e", "short");
-    EXPECT_EQ(storage.Read("state/e"), "short");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
-    storage.Delete("state/e");
-  }
+  const std::filesystem::path folder = scratch.Path() / "not/yet/there/state";
+  std::filesystem::create_hard_link(outside, folder / ("e.new" + std::to_string(getpid())));
+  storage.Write("state/e", "short");
+  EXPECT_EQ(storage.Read("state/e"), "short");
   EXPECT_EQ(ReadContentFile(outside), "not the game's");
-  EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "nowhere"));
+  std::filesystem::remove(folder / ("e.new" + std::to_string(getpid())));
+  storage.Delete("state/e");
 
   EXPECT_THROW(storage.Write("state/folder", "x"), StorageError);
-  EXPECT_THROW(storage.Read("state/folder"), StorageError);
   EXPECT_THROW(storage.Write("state/../../outside", "x"), StorageError);
   EXPECT_THROW(storage.Read("/etc/passwd"), StorageError);
   EXPECT_THAT(storage.List("state"), ElementsAre("a", "b")) << "and no drafts";
   EXPECT_TRUE(storage.Exists("state/a") && storage.Exists("state/folder"));
-  std::filesystem::create_symlink("nowhere", scratch.Path() / "not/yet/there/state/link");
+  std::filesystem::create_symlink("nowhere", folder / "link");
   EXPECT_TRUE(storage.Exists("state/link"));
   EXPECT_FALSE(storage.Exists("state/c"));
 }
 
-TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
+// Whatever is not a file, or a link to one, is never opened: a pipe would wait for a writer, and a
+// device can be endless.
+TEST(FileStorageTest, ReadsNothingButFiles) {
   ScratchDirectory scratch;
   FileStorage storage(scratch.Path());
+  std::filesystem::create_directory(scratch.Path() / "folder");
+  mkfifo((scratch.Path() / "pipe").c_str(), 0666);
+  std::filesystem::create_symlink("/dev/zero", scratch.Path() / "device");
+  std::filesystem::create_symlink("pipe", scratch.Path() / "to-pipe");
+  for (const char* name : {"folder", "pipe", "device", "to-pipe"}) {
+    EXPECT_THROW(storage.Read(name), NotAFileError) << name;
+  }
+  std::filesystem::create_symlink("nowhere", scratch.Path() / "dangling");
+  EXPECT_EQ(storage.Read("dangling"), std::nullopt);
+}
+
+// As a careful editor does: a draft beside the file that the link leads to replaces that file, and
+// the link stays. A copy never goes where a link leads.
+TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
+  ScratchDirectory scratch;
+  const std::filesystem::path game = scratch.Path() / "game";
+  const std::filesystem::path kept = scratch.Path() / "kept";
+  std::filesystem::create_directories(game);
+  std::filesystem::create_directories(kept);
+  FileStorage storage(game);
+  const std::filesystem::path record = scratch.Write("kept/record", "old");
+  std::filesystem::create_symlink(record, game / "chained");
+  std::filesystem::create_symlink("chained", game / "record");
+  std::filesystem::create_symlink("../kept/new", game / "dangling");
+  const std::filesystem::path other = scratch.Write("kept/other", "not the game's");
+  std::filesystem::create_symlink(other, game / "copy");
+
+  storage.Write("record", "new");
+  storage.Write("dangling", "created");
+  storage.WriteCopy("copy", "a copy");
+  EXPECT_EQ(storage.Read("record"), "new");
+  EXPECT_EQ(ReadContentFile(record), "new");
+  EXPECT_EQ(std::filesystem::read_symlink(game / "record"), "chained");
+  EXPECT_EQ(std::filesystem::read_symlink(game / "chained"), record);
+  EXPECT_EQ(ReadContentFile(kept / "new"), "created");
+  EXPECT_TRUE(std::filesystem::is_symlink(game / "dangling"));
+  EXPECT_FALSE(std::filesystem::is_symlink(game / "copy"));
+  EXPECT_EQ(storage.Read("copy"), "a copy");
+  EXPECT_EQ(ReadContentFile(other), "not the game's");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 3) << "no drafts left";
+
+  std::filesystem::create_symlink("loop", game / "loop");
+  EXPECT_THROW(storage.Write("loop", "x"), StorageError);
+}
+
+TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
+  ScratchDirectory scratch;
+  const std::filesystem::path game = scratch.Path() / "game";
+  FileStorage storage(game);
   storage.Write("a", "saved");
   const std::string ended = std::to_string(EndedProcess());
+  const std::string token = ".0123456789abcdef";
   // Process numbers say nothing: in a sandbox the game may be 1 or this test's number.
-  const std::vector<std::string> drafts = {"a.new" + ended, "a.new1",
-                                           "a.new" + std::to_string(getpid()), "folder/a.new1"};
-  std::vector<std::string> others = {
-      "a.new2",         "a.new",          "a.newer",       "a.new0" + ended, "a.new" + ended + "x",
-      "a.new-" + ended, "ba.new" + ended, "b.new" + ended, "a.bad"};
-  storage.CreateDirectory("folder");
-  for (const std::string& file : drafts) scratch.Write(file, "draft");
-  for (const std::string& file : others) scratch.Write(file, "other");
-  const LockedFile beingWritten(scratch.Path() / "a.new2");
+  const std::vector<std::string> drafts = {"a.new" + ended,
+                                           "a.new1",
+                                           "a.new" + std::to_string(getpid()),
+                                           "a.new" + ended + token,
+                                           "a.new1" + token,
+                                           "b.dat.new7",
+                                           "folder/a.new1",
+                                           "folder/deeper/c.new2" + token};
+  const std::vector<std::string> others = {"a.new",
+                                           "a.newer",
+                                           "a.new0" + ended,
+                                           "a.new" + ended + "x",
+                                           "a.new-" + ended,
+                                           "a.new" + ended + ".0123456789abcde",
+                                           "a.new" + ended + ".0123456789ABCDEF",
+                                           "a.new" + ended + token + "0",
+                                           ".new3",
+                                           "a.bad",
+                                           "held.new9",
+                                           "held.new9" + token};
+  storage.CreateDirectory("folder/deeper");
+  for (const std::string& file : drafts) storage.Write(file, "draft");
+  for (const std::string& file : others) storage.Write(file, "other");
+  const LockedFile beingWritten(game / "held.new9");
+  const LockedFile alsoBeingWritten(game / ("held.new9" + token));
   const std::string folderLikeADraft = "a.new" + std::to_string(EndedProcess(1));
   storage.CreateDirectory(folderLikeADraft);
 
-  storage.RemoveDrafts("a");
-  storage.RemoveDrafts("folder/a");
-  storage.RemoveDrafts("none/a");
-  EXPECT_EQ(storage.Read("a"), "saved");
-  others.emplace_back("a");
-  EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(others));
-  EXPECT_THAT(storage.List("folder"), ElementsAre());
-  EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
+  // A file kept outside is saved through its link, beside it: only its own drafts go there.
+  const std::filesystem::path kept = scratch.Path() / "kept";
+  std::filesystem::create_directories(kept);
+  std::filesystem::create_symlink(kept / "record", game / "record");
+  const std::vector<std::string> keptDrafts = {"record.new1", "record.new" + ended + token};
+  const std::vector<std::string> keptOthers = {"record", "other.new1", "b.dat.new7"};
+  for (const std::string& file : keptDrafts) scratch.Write("kept/" + file, "draft");
+  for (const std::string& file : keptOthers) scratch.Write("kept/" + file, "other");
+  std::filesystem::create_directory_symlink("..", game / "folder/up");  // a loop
 
-  // A whole directory's: every file's drafts, and nothing else.
-  for (const std::string file : {"state/b.dat.new7", "state/c.new1", "state/b.dat", "state/.new3",
-                                 "state/b.dat.new07", "state/held.new9"}) {
-    storage.Write(file, "");
-  }
-  const LockedFile alsoBeingWritten(scratch.Path() / "state/held.new9");
-  storage.RemoveDraftsIn("state");
-  storage.RemoveDraftsIn("none");
-  EXPECT_THAT(storage.List("state"), ElementsAre(".new3", "b.dat", "b.dat.new07", "held.new9"));
+  RemoveAbandonedDrafts(game);
+  RemoveAbandonedDrafts(scratch.Path() / "none");
+  EXPECT_EQ(storage.Read("a"), "saved");
+  for (const std::string& file : drafts) EXPECT_FALSE(storage.Exists(file)) << file;
+  for (const std::string& file : keptDrafts) EXPECT_FALSE(exists(kept / file)) << file;
+  for (const std::string& file : others) EXPECT_EQ(storage.Read(file), "other") << file;
+  for (const std::string& file : keptOthers) EXPECT_TRUE(exists(kept / file)) << file;
+  EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
 }
 
 TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {

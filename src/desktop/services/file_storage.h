@@ -1,8 +1,8 @@
-// Storage in a folder on disk, which is created when something is first written.
+// Storage in a folder on disk, which is created when something is first written. Each write
+// replaces its file whole, as drafts.h tells.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "desktop/prelude.h"
 #include "kit/services/storage.h"
@@ -15,8 +15,7 @@ class FileStorage final : public Storage {
 
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
-  void RemoveDrafts(std::string_view name) override;
-  void RemoveDraftsIn(std::string_view directory) override;
+  void WriteCopy(std::string_view name, std::string_view bytes) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
@@ -26,8 +25,6 @@ class FileStorage final : public Storage {
 
  private:
   std::filesystem::path PathOf(std::string_view name) const;
-  static void RemoveDraftsWhere(const std::filesystem::path& directory,
-                                const std::function<bool(std::string_view)>& isDraft);
 
   std::filesystem::path root_;
 };

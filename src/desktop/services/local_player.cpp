@@ -30,13 +30,8 @@ std::string TimeText(std::int64_t hundredths) {
 LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     : storage_(storage), panel_(panel), banner_(banner) {
   try {
-    RemoveDraftsOfSave(storage_, RecordFile);  // what a crash in the midst of a save left
-  } catch (const StorageError& error) {
-    Log(LogLevel::Warning, std::string("cannot clear away the record's drafts: ") + error.what());
-  }
-  try {
     DamageReport report(RecordFile);
-    std::optional<std::string> text = storage_.Read(RecordFile);
+    std::optional<std::string> text = ReadSave(storage_, RecordFile, damage_);
     record_ = PlayerRecord::Parse(text.value_or(""), report);
     if (!report.IsWhole()) damage_ = {.IsPending = true, .Bytes = std::move(text)};
   } catch (const StorageError& error) {

@@ -41,10 +41,20 @@ void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
     storage.Rename(name, aside);
     return;
   }
-  if (text && (!damage.Bytes || *text == *damage.Bytes)) storage.Write(aside, *text);
+  if (text && (!damage.Bytes || *text == *damage.Bytes)) storage.WriteCopy(aside, *text);
 }
 
 }  // namespace
+
+std::optional<std::string> ReadSave(const Storage& storage, std::string_view name, Damage& damage) {
+  try {
+    return storage.Read(name);
+  } catch (const NotAFileError& error) {
+    Log(LogLevel::Warning, std::string(error.what()) + "; it will be kept aside and saved anew");
+    damage = {.IsPending = true};
+    return std::nullopt;
+  }
+}
 
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage) {
@@ -62,19 +72,6 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
     damage = {};
   }
   storage.Write(name, bytes);
-}
-
-// One name whose drafts cannot be removed keeps none of the others'.
-void RemoveDraftsOfSave(Storage& storage, std::string_view name) {
-  std::optional<StorageError> failure;
-  for (int number = 0; number <= MostCopiesAside; ++number) {
-    try {
-      storage.RemoveDrafts(number == 0 ? std::string(name) : CopyAsideName(name, number));
-    } catch (const StorageError& error) {
-      if (!failure) failure = error;
-    }
-  }
-  if (failure) throw *failure;
 }
 
 }  // namespace kit

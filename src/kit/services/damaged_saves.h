@@ -37,6 +37,10 @@ struct Damage {
   std::optional<std::string> Bytes;  // none where the file could not be read
 };
 
+// Reads a save, or nothing if there is none. Whatever stands at its name that is not a file is
+// damage, logged and kept aside before the file is next written. Other failures throw StorageError.
+std::optional<std::string> ReadSave(const Storage& storage, std::string_view name, Damage& damage);
+
 // Writes the file, first keeping its damaged version aside if one is pending: copied, or moved if
 // it could not be read, to the first of its copy names at which nothing stands, or to the last once
 // all are taken, so that the first nine damaged versions and the latest are kept. Only the bytes
@@ -45,8 +49,5 @@ struct Damage {
 // name is what is in the way; then it is logged and the file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage);
-
-// Removes what writes cut short left of the file and of its copies.
-void RemoveDraftsOfSave(Storage& storage, std::string_view name);
 
 }  // namespace kit

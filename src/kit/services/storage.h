@@ -14,23 +14,27 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Something stands at the name that is not a file, such as a folder, a pipe or a device.
+class NotAFileError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 // Whatever fails throws StorageError.
 class Storage {
  public:
   virtual ~Storage() = default;
 
-  // Nothing if there is no such file.
+  // Nothing if there is no such file. What stands at the name that is not a file, nor a link to
+  // one, is never opened: NotAFileError.
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
 
-  // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole. A write
-  // that is cut short may leave a draft beside the file, until RemoveDrafts.
+  // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole. Where a
+  // link stands at the name, the file that it leads to is replaced, and the link stays.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
-
-  // Removes the drafts of the file that writes cut short left behind. A draft that is still being
-  // written stays.
-  virtual void RemoveDrafts(std::string_view name) = 0;
-  // The same for the drafts of every file in the directory.
-  virtual void RemoveDraftsIn(std::string_view directory) = 0;
+  // The same, but it replaces whatever stands at the name, a link included: for a copy, which must
+  // never be written where a link leads.
+  virtual void WriteCopy(std::string_view name, std::string_view bytes) = 0;
 
   virtual void Rename(std::string_view from, std::string_view to) = 0;  // replaces `to`
   virtual void Delete(std::string_view name) = 0;

@@ -97,26 +97,15 @@ void GameData::LoadAll() {
 }
 
 void GameData::Load(const SaveFile& file) {
-  RemoveDrafts(file.Name);
   Damage& damage = damage_[file.Name];
   try {
-    std::optional<std::string> text = platform_.Documents.Read(file.Name);
+    std::optional<std::string> text = ReadSave(platform_.Documents, file.Name, damage);
     if (!text || file.Parse(*text)) return;
     damage.Bytes = std::move(text);
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, "could not read " + std::string(file.Name) + ": " + error.what());
   }
   damage.IsPending = true;
-}
-
-// A save that a crash cut short leaves its draft behind, of the file or of a copy kept aside.
-void GameData::RemoveDrafts(std::string_view name) {
-  try {
-    RemoveDraftsOfSave(platform_.Documents, name);
-  } catch (const StorageError& error) {
-    Log(LogLevel::Warning,
-        "could not clear away the drafts of " + std::string(name) + ": " + error.what());
-  }
 }
 
 void GameData::Save(const SaveFile& file) {

@@ -85,7 +85,6 @@ class GameData : public GameComponent {
 
   void LoadAll();
   void Load(const SaveFile& file);
-  void RemoveDrafts(std::string_view name);
   static void Save(const SaveFile& file);
 
   static inline GameData* instance_ = nullptr;

@@ -13,7 +13,6 @@ namespace tarn {
 ScreenDirector::ScreenDirector(Game& game, std::vector<ScreenType> screenTypes)
     : game_(game), screenTypes_(std::move(screenTypes)), achievements_(GetPlatform().Gamer) {
   EnableGestures(GestureType::Tap);
-  ScreenStateStore(*this, screenTypes_).RemoveDrafts();
 }
 
 ScreenDirector::~ScreenDirector() { Tracker.reset(); }

@@ -121,10 +121,6 @@ void ScreenStateStore::ReadScreens() {
   }
 }
 
-void ScreenStateStore::RemoveDrafts() {
-  Attempt("clear away the drafts of", [this] { store_.RemoveDraftsIn(Directory); });
-}
-
 // Only the store's own files, which spares a draft that another copy of the game is writing.
 void ScreenStateStore::DeleteScreenState() {
   for (const std::string& file : store_.List(Directory)) {

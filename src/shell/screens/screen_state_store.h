@@ -17,7 +17,6 @@ class ScreenStateStore {
   // Failures are logged, never thrown.
   void Save();
   bool Restore();
-  void RemoveDrafts();  // that a save cut short left
 
  private:
   void WriteScreens();
