@@ -150,10 +150,14 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   std::filesystem::create_directories(kept);
   std::filesystem::create_symlink(kept / "record", game / "record");
   const std::vector<std::string> keptDrafts = {"record.new1", "record.new" + ended + token};
-  const std::vector<std::string> keptOthers = {"record", "other.new1", "b.dat.new7"};
+  std::vector<std::string> keptOthers = {"record", "other.new1", "b.dat.new7"};
   for (const std::string& file : keptDrafts) scratch.Write("kept/" + file, "draft");
   for (const std::string& file : keptOthers) scratch.Write("kept/" + file, "other");
-  std::filesystem::create_directory_symlink("..", game / "folder/up");  // a loop
+  // A link to a folder may lead anywhere, so nothing there is taken for a draft of the game's.
+  std::filesystem::create_directory_symlink("..", game / "folder/up");
+  std::filesystem::create_directory_symlink(kept, game / "elsewhere");
+  keptOthers.push_back("x.new1");
+  scratch.Write("kept/x.new1", "not the game's");
 
   RemoveAbandonedDrafts(game);
   RemoveAbandonedDrafts(scratch.Path() / "none");

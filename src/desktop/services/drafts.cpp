@@ -154,19 +154,20 @@ class SweepFailures {
 
 class Sweep {
  public:
-  // Every draft there and in the folders below, and beside the files that links there lead to.
+  // Every draft there and in the folders below, and beside the files that links there lead to. A
+  // link to a folder is not followed, since it may lead anywhere: into a loop, or the home folder.
   void Folder(const fs::path& folder) {
     struct stat status = {};
     if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
-    if (!visited_.emplace(status.st_dev, status.st_ino).second) return;  // a loop of links
+    if (!visited_.emplace(status.st_dev, status.st_ino).second) return;  // a loop of mounts
     for (const fs::path& entry : Entries(folder)) {
       std::error_code error;
       const fs::file_status own = fs::symlink_status(entry, error);
       if (fs::is_regular_file(own) && FileOfDraft(entry.filename().native())) {
         Remove(entry);
-      } else if (fs::is_directory(fs::status(entry, error))) {
+      } else if (fs::is_directory(own)) {
         Folder(entry);
-      } else if (fs::is_symlink(own)) {
+      } else if (fs::is_symlink(own) && !fs::is_directory(fs::status(entry, error))) {
         DraftsOf(entry);
       }
     }

@@ -31,7 +31,8 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 inline constexpr std::chrono::minutes AbandonedDraftAge{10};
 
 // Removes the drafts that crashes left in the folder and in every folder below it, and those beside
-// the files that links there lead to. Every draft or folder that cannot be swept is logged.
+// the files that links there lead to, but not in folders that links lead to. Every draft or folder
+// that cannot be swept is logged.
 void RemoveAbandonedDrafts(const std::filesystem::path& folder);
 
 }  // namespace desktop
