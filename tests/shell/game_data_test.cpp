@@ -75,11 +75,12 @@ TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
 TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
   const std::string laterTimes = Lines("00:00:01", 7);
   const std::string unplayed = "1.00:00:00\n" + laterTimes;
-  const struct {
+  struct Case {
     std::string File, Text, Rewritten;
     void (*Save)();
     int BadLine;  // 0: none
-  } cases[]{
+  };
+  std::vector<Case> cases{
       {"settings.txt", " fALSE \r\nfalse\r\n\t1\r\nFALSE\ntrue\n", "False\nFalse\n1\nFalse\nTrue\n",
        GameData::SaveSettings, 0},
       {"settings.txt", "False\nmaybe\n2\nFalse\nTrue\n", "False\nTrue\n2\nFalse\nTrue\n",
@@ -100,9 +101,20 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
       {"times.txt", "-00:00:05\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "00:61:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
-      {"times.txt", "00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
-      {"times.txt", "1.00:00:00.0000001\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
   };
+  // Each world's best time lies between no time at all and not played; the last entry belongs to
+  // no world, and is carried through whatever it holds.
+  const int entries = static_cast<int>(GameData::BestTimes.size());
+  for (int line = 1; line <= entries; ++line) {
+    const bool isWorlds = line < entries;
+    for (const std::string outOfRange : {"00:00:00\n", "1.00:00:00.0000001\n"}) {
+      const std::string before = Lines("00:00:01", line - 1);
+      const std::string after = Lines("00:00:01", entries - line);
+      const std::string text = before + outOfRange + after;
+      cases.push_back({"times.txt", text, isWorlds ? before + "1.00:00:00\n" + after : text,
+                       GameData::SaveTimes, isWorlds ? line : 0});
+    }
+  }
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Text);
     Files = {{test.File, test.Text}};
