@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "kit/core/log.h"
+#include "kit/services/damaged_saves.h"
 #include "shell/audio/audio_manager.h"
 #include "support/game_fixture.h"
 
@@ -72,11 +75,12 @@ TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
 TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
   const std::string laterTimes = Lines("00:00:01", 7);
   const std::string unplayed = "1.00:00:00\n" + laterTimes;
-  const struct {
+  struct Case {
     std::string File, Text, Rewritten;
     void (*Save)();
     int BadLine;  // 0: none
-  } cases[]{
+  };
+  std::vector<Case> cases{
       {"settings.txt", " fALSE \r\nfalse\r\n\t1\r\nFALSE\ntrue\n", "False\nFalse\n1\nFalse\nTrue\n",
        GameData::SaveSettings, 0},
       {"settings.txt", "False\nmaybe\n2\nFalse\nTrue\n", "False\nTrue\n2\nFalse\nTrue\n",
@@ -97,9 +101,20 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
       {"times.txt", "-00:00:05\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "00:61:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
       {"times.txt", "999999999.00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
-      {"times.txt", "00:00:00\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
-      {"times.txt", "1.00:00:00.0000001\n" + laterTimes, unplayed, GameData::SaveTimes, 1},
   };
+  // Each world's best time lies between no time at all and not played; the last entry belongs to
+  // no world, and is carried through whatever it holds.
+  const int entries = static_cast<int>(GameData::BestTimes.size());
+  for (int line = 1; line <= entries; ++line) {
+    const bool isWorlds = line < entries;
+    for (const std::string outOfRange : {"00:00:00\n", "1.00:00:00.0000001\n"}) {
+      const std::string before = Lines("00:00:01", line - 1);
+      const std::string after = Lines("00:00:01", entries - line);
+      const std::string text = before + outOfRange + after;
+      cases.push_back({"times.txt", text, isWorlds ? before + "1.00:00:00\n" + after : text,
+                       GameData::SaveTimes, isWorlds ? line : 0});
+    }
+  }
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Text);
     Files = {{test.File, test.Text}};
@@ -151,20 +166,42 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
             (decltype(MemoryStorage::Files){{"deaths.txt", "1\n"}, {"deaths.txt.bad", "77\n"}}));
 }
 
-// The save is refused rather than let the rewrite take the damaged file's place.
+// The save is refused rather than let the rewrite take the damaged file's place, wherever the copy
+// was to go: a file at the last copy's name can be replaced once there is room, and a folder there
+// stands in the way of the last copy only.
 TEST_F(SavedData, ADiskWithNoRoomForTheCopyKeepsTheDamagedFileWhole) {
   const std::string damaged = "5x" + std::string(100, ' ') + "\n";
-  Files = {{"deaths.txt", damaged}};
-  Launch();
-  Devices.Documents.Room = 10;  // enough for the count, not for a copy
-  GameData::CountDeath();
-  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", damaged}}));
-  Devices.Documents.Room = std::string::npos;
-  GameData::CountDeath();
-  EXPECT_EQ(Files,
-            (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", damaged}}));
-  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt, line 1"),
-                                  HasSubstr("could not save deaths.txt: no room")));
+  const struct {
+    int CopiesAside;  // files at the first copy names
+    bool FolderAtLast;
+  } cases[]{{0, false}, {MostCopiesAside, false}, {0, true}};  // a folder stays, so it comes last
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << test.CopiesAside
+                 << " copies aside, folder at the last name: " << test.FolderAtLast);
+    Files = {{"deaths.txt", damaged}};
+    for (int copy = 1; copy <= test.CopiesAside; ++copy) {
+      Files[CopyAsideName("deaths.txt", copy)] = "older damage\n";
+    }
+    if (test.FolderAtLast) {
+      Devices.Documents.CreateDirectory(CopyAsideName("deaths.txt", MostCopiesAside));
+    }
+    const auto before = Files;
+    Logged.clear();
+    Launch();
+    Devices.Documents.Room = 10;  // enough for the count, not for a copy
+    GameData::CountDeath();
+    EXPECT_EQ(Files, before);
+
+    Devices.Documents.Room = std::string::npos;
+    GameData::CountDeath();
+    auto saved = before;
+    saved["deaths.txt"] = "2\n";
+    saved[CopyAsideName("deaths.txt", std::max(test.CopiesAside, 1))] = damaged;
+    EXPECT_EQ(Files, saved);
+    EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt, line 1"),
+                                    HasSubstr("could not save deaths.txt: no room")));
+  }
 }
 
 TEST_F(SavedData, NothingAtACopysNameStopsTheFileFromBeingSaved) {

@@ -62,10 +62,11 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
     try {
       KeepAside(storage, name, damage);
     } catch (const StorageError& error) {
-      // Only what stands at the last copy's name may cost the damaged version. Any other failure,
-      // a full disk among them, stops the save, and the file stays whole until a later one.
+      // Only a folder at the last copy's name, which no file can be renamed over, may cost the
+      // damaged version. Any other failure, a full disk among them, stops the save, and the file
+      // stays whole until a later one.
       const std::string last = CopyAsideName(name, MostCopiesAside);
-      if (FreeCopyName(storage, name) != last || !storage.Exists(last)) throw;
+      if (FreeCopyName(storage, name) != last || !storage.DirectoryExists(last)) throw;
       Log(LogLevel::Warning,
           "could not keep the damaged " + std::string(name) + " aside: " + error.what());
     }

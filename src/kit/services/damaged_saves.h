@@ -45,8 +45,9 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 // it could not be read, to the first of its copy names at which nothing stands, or to the last once
 // all are taken, so that the first nine damaged versions and the latest are kept. Only the bytes
 // that were read are kept: if the file no longer holds them, another copy of the game has kept them
-// already. A version that cannot be kept stops the write, unless what stands at the last copy's
-// name is what is in the way; then it is logged and the file is written all the same.
+// already. A version that cannot be kept stops the write, unless it was to go to the last copy's
+// name and a folder stands there, which no copy can replace; then it is logged and the file is
+// written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage);
 
