@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <functional>
 
 #include "desktop/services/drafts.h"
@@ -9,6 +11,7 @@
 #include "desktop/services/route_reachability.h"
 #include "kit/content/content_manager.h"
 #include "kit/headless/memory_storage.h"
+#include "kit/services/damaged_saves.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
 #include "support/scratch_directory.h"
@@ -167,6 +170,40 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   for (const std::string& file : others) EXPECT_EQ(storage.Read(file), "other") << file;
   for (const std::string& file : keptOthers) EXPECT_TRUE(exists(kept / file)) << file;
   EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
+}
+
+// A file-size limit stands in for a disk with room for the small rewrite but not for the copy. A
+// link to a folder at the last copy's name is no folder that the copy cannot replace, so the save
+// waits.
+TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
+  ScratchDirectory scratch;
+  FileStorage storage(scratch.Path());
+  const std::string damaged(4096, 'x');
+  storage.Write("save", damaged);
+  for (int number = 1; number < MostCopiesAside; ++number) {
+    storage.Write(CopyAsideName("save", number), "older");
+  }
+  std::filesystem::create_directory(scratch.Path() / "folder");
+  std::filesystem::create_directory_symlink("folder", scratch.Path() / "save.bad10");
+  Damage damage{.IsPending = true, .Bytes = damaged};
+
+  rlimit unlimited = {};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  const auto noSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = unlimited;
+  small.rlim_cur = 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_THROW(WriteOverDamage(storage, "save", "new", damage), StorageError);
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, noSignal);
+  EXPECT_EQ(storage.Read("save"), damaged);
+  EXPECT_TRUE(damage.IsPending);
+
+  WriteOverDamage(storage, "save", "new", damage);
+  EXPECT_EQ(storage.Read("save"), "new");
+  EXPECT_EQ(storage.Read("save.bad10"), damaged);
+  EXPECT_FALSE(std::filesystem::is_symlink(scratch.Path() / "save.bad10"));
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "folder"));
 }
 
 TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {

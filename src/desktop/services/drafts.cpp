@@ -216,13 +216,19 @@ class Sweep {
 
 }  // namespace
 
+void PlaceOver(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) == 0) return;
+  if (errno == EISDIR) throw NotAFileError(to.string() + " is a folder");
+  Check(to, {errno, std::generic_category()});
+}
+
 void ReplaceWhole(const fs::path& file, std::string_view bytes) {
   fs::path draft;
   {
     const FileDescriptor written = CreateDraft(file, draft);
     try {
       WriteAll(written, draft, bytes);
-      Require(file, rename(draft.c_str(), file.c_str()) == 0);
+      PlaceOver(draft, file);
     } catch (const StorageError&) {
       unlink(draft.c_str());  // still holding it, so that it is surely this write's own
       throw;

@@ -18,6 +18,9 @@ namespace desktop {
 // Afterwards the file is the new one, whole; if this throws StorageError, it is the old one.
 void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes);
 
+// Renames the file over what stands at the other name, throwing NotAFileError if that is a folder.
+void PlaceOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Syncs the folder that holds what has just been created, renamed or replaced there, so that the
 // change outlasts a power cut. The change is made either way, so a failure here is only logged.
 void SyncFolderOf(const std::filesystem::path& changed);

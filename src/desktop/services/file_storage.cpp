@@ -87,7 +87,7 @@ void FileStorage::WriteCopy(std::string_view name, std::string_view bytes) {
 void FileStorage::Rename(std::string_view from, std::string_view to) {
   const fs::path source = PathOf(from);
   const fs::path destination = PathOf(to);
-  Require(source, rename(source.c_str(), destination.c_str()) == 0);
+  PlaceOver(source, destination);
   SyncFolderOf(destination);
 }
 

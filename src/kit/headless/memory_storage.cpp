@@ -13,7 +13,7 @@ std::optional<std::string> MemoryStorage::Read(std::string_view name) const {
 
 void MemoryStorage::Write(std::string_view name, std::string_view bytes) {
   RequireWritable(name);
-  if (DirectoryExists(name)) throw StorageError(std::string(name) + " is a directory");
+  if (DirectoryExists(name)) throw NotAFileError(std::string(name) + " is a directory");
   if (bytes.size() > Room) throw StorageError("no room for " + std::string(name));
   Files[std::string(name)] = bytes;
   ++WriteCount;
@@ -21,7 +21,7 @@ void MemoryStorage::Write(std::string_view name, std::string_view bytes) {
 
 void MemoryStorage::Rename(std::string_view from, std::string_view to) {
   RequireWritable(from);
-  if (DirectoryExists(to)) throw StorageError(std::string(to) + " is a directory");
+  if (DirectoryExists(to)) throw NotAFileError(std::string(to) + " is a directory");
   auto file = Files.extract(std::string(from));
   if (!file) throw StorageError("cannot find " + std::string(from));
   Files[std::string(to)] = std::move(file.mapped());

@@ -61,12 +61,11 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
   if (damage.IsPending) {
     try {
       KeepAside(storage, name, damage);
-    } catch (const StorageError& error) {
+    } catch (const NotAFileError& error) {
       // Only a folder at the last copy's name, which no file can be renamed over, may cost the
       // damaged version. Any other failure, a full disk among them, stops the save, and the file
       // stays whole until a later one.
-      const std::string last = CopyAsideName(name, MostCopiesAside);
-      if (FreeCopyName(storage, name) != last || !storage.DirectoryExists(last)) throw;
+      if (FreeCopyName(storage, name) != CopyAsideName(name, MostCopiesAside)) throw;
       Log(LogLevel::Warning,
           "could not keep the damaged " + std::string(name) + " aside: " + error.what());
     }
