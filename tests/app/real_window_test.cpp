@@ -12,6 +12,7 @@
 #include "kit/services/damaged_saves.h"
 #include "shell/asset_loader.h"
 #include "support/stand_in_levels.h"
+#include "support/system_call_trace.h"
 #include "ui/screens/menu_layout.h"
 #include "ui/screens/pause_menu_panel.h"
 
@@ -49,6 +50,7 @@ constexpr Rectangle AtWall{1172, 600, 40, 60};
 constexpr Rectangle OnLedge{1172, 408, 40, 60};
 
 constexpr Point PlayButton{640, 400};
+const Point SoundSwitch = PlacedAt(Art::MenuSoundOnTexture, 1060, 600).Center();
 constexpr Point Panel = PauseMenuPanel::Position;
 constexpr Point MusicButton = PauseLayout::MusicSwitch.Moved(Panel.X, Panel.Y).Center();
 
@@ -147,13 +149,15 @@ class RealWindow : public testing::Test {
     }
   }
 
-  // All copies share their saved files.
-  Window& Open() {
+  // All copies share their saved files. A copy whose calls are traced writes them to Trace.
+  Window& Open(const std::string& tracedCalls = "") {
     const fs::path log = home_.Path() / ("game" + std::to_string(windows_.size() + 1) + ".log");
     windows_.push_back(std::make_unique<Window>(
-        [this](const std::string& display) { return GameCommand(display); }, log));
+        [&](const std::string& display) { return GameCommand(display, tracedCalls); }, log));
     return *windows_.back();
   }
+
+  SystemCallTrace Trace() const { return SystemCallTrace(home_.Path() / "trace"); }
 
   fs::path SavedPath(const std::string& name) const { return home_.Path() / "tarn" / name; }
   void Plant(const std::string& name, const std::string& text) const {
@@ -165,12 +169,22 @@ class RealWindow : public testing::Test {
  private:
   // The program finds its content beside itself. Left to look for a message bus, the D-Bus library
   // tries to start one and leaks.
-  std::string GameCommand(const std::string& display) const {
+  //
+  // Only the main thread is traced, which makes the saves, so that no other thread's calls split
+  // them. The tracer ignores a request to end, and a time limit passes it on to the whole group;
+  // the leak check of a sanitized build cannot run under a tracer.
+  std::string GameCommand(const std::string& display, const std::string& tracedCalls) const {
     const fs::path program = levels_.ResourceDirectory() / "tarn";
     fs::copy_file(TARN_PROGRAM, program, fs::copy_options::skip_existing);
-    return "env SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled: "
-           "DISPLAY=" +
-           display + " XDG_DATA_HOME='" + home_.Path().string() + "' '" + program.string() + "'";
+    std::string command =
+        "env SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" +
+        display + " XDG_DATA_HOME='" + home_.Path().string() + "' ";
+    if (!tracedCalls.empty()) {
+      command = "timeout --signal=KILL 300 " + command +
+                "ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=" + tracedCalls + " -o '" +
+                (home_.Path() / "trace").string() + "' ";
+    }
+    return command + "'" + program.string() + "'";
   }
 
   StandInLevels levels_{Room};
@@ -214,6 +228,57 @@ TEST_F(RealWindow, StartsReachesALevelRunsJumpsPausesDiesAndEndsCleanly) {
   EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
 }
 
+// A new folder lasts through a power cut only once the folder above it is synced, and the first
+// save, made at the menu, creates them.
+TEST_F(RealWindow, EachFolderThatASaveCreatesIsFollowedByASyncOfTheFolderAboveIt) {
+  Window& window = Open("openat,fsync,close,mkdir");
+  window.UntilShown(MainMenu);
+  window.Until(
+      "the settings to be saved", [&] { return fs::exists(SavedPath("documents/settings.txt")); },
+      Click(SoundSwitch) + " sleep 0.5");
+  window.Game.AskToEnd();
+  EXPECT_EQ(window.Game.Wait(), 0);
+  EXPECT_EQ(window.Game.Output(), "");
+
+  const SystemCallTrace calls = Trace();
+  std::vector<fs::path> created;
+  for (std::optional<std::size_t> made = calls.Find({"mkdir(\""}); made;
+       made = calls.Find({"mkdir(\""}, *made + 1)) {
+    if (calls.Result(*made) != "0") continue;
+    created.emplace_back(calls.Path(*made));
+    EXPECT_TRUE(calls.SyncsFolder(created.back().parent_path(), *made))
+        << "the folder above " << created.back() << " is not synced";
+  }
+  const fs::path documents = SavedPath("documents");
+  EXPECT_THAT(created, testing::IsSupersetOf({documents.parent_path(), documents}));
+}
+
+// A file that cannot be read is moved aside, and that rename is synced before anything else is
+// renamed: the save's own sync of the folder comes only after its draft has replaced the file.
+TEST_F(RealWindow, AFileMovedAsideIsFollowedByASyncOfItsFolder) {
+  fs::create_directories(SavedPath("documents/settings.txt"));
+  Window& window = Open("openat,fsync,close,rename");
+  window.UntilShown(MainMenu);
+  window.Until(
+      "the settings to be saved",
+      [&] { return fs::is_regular_file(SavedPath("documents/settings.txt")); },
+      Click(SoundSwitch) + " sleep 0.5");
+  window.Game.AskToEnd();
+  EXPECT_EQ(window.Game.Wait(), 0);
+  EXPECT_THAT(window.Game.Output(), HasSubstr("/documents/settings.txt"));
+  EXPECT_TRUE(fs::is_directory(SavedPath("documents/settings.txt.bad")));
+
+  const SystemCallTrace calls = Trace();
+  const std::string documents = SavedPath("documents").string();
+  const std::optional<std::size_t> moved = calls.Find(
+      {"rename(\"" + documents + "/settings.txt\", \"" + documents + "/settings.txt.bad\")"});
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(calls.Result(*moved), "0");
+  const std::size_t nextRename = calls.Find({"rename("}, *moved + 1).value_or(SystemCallTrace::End);
+  EXPECT_TRUE(calls.SyncsFolder(documents, *moved, nextRename))
+      << "the folder is not synced after the move";
+}
+
 // Both copies read the damage at start. The first to save keeps it aside, and the second finds it
 // gone from the file, so it keeps nothing: else the first one's good rewrite would be filed as
 // damage, here in place of the damaged file itself.
@@ -230,7 +295,7 @@ TEST_F(RealWindow, TwoCopiesThatReadOneDamagedFileKeepItAsideOnce) {
   first.UntilShown(MainMenu);
   second.UntilShown(MainMenu);
   // A click more than the switch needs only switches it again, and saves again, which is harmless.
-  const std::string sound = Click(PlacedAt(Art::MenuSoundOnTexture, 1060, 600).Center());
+  const std::string sound = Click(SoundSwitch);
   const std::string music = Click(PlacedAt(Art::MenuMusicOnTexture, 960, 600).Center());
   first.Until(
       "the first copy to switch the sound off",

@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "support/child_process.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
 #include "support/scratch_directory.h"
+#include "support/system_call_trace.h"
 
 namespace desktop {
 namespace {
@@ -190,38 +191,24 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
   const fs::path trace = Scratch.Path() / "trace";
   // The leak check of a sanitized build cannot run under a tracer; the other runs make it.
   EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
-                "trace=openat,fsync,rename -o '" +
+                "trace=openat,fsync,rename,close -o '" +
                 trace.string() + "'"),
             0);
   EXPECT_THAT(Messages, testing::IsEmpty());
 
-  std::vector<std::string> calls;
-  std::ifstream file(trace);
-  for (std::string line; std::getline(file, line);) calls.push_back(line);
-  // Looks on from the last call found for one that holds every part.
-  auto next = calls.begin();
-  const auto Find = [&](const std::vector<std::string>& parts) {
-    next = std::find_if(next, calls.end(), [&](const std::string& call) {
-      return std::ranges::all_of(
-          parts, [&](const std::string& part) { return call.find(part) != call.npos; });
-    });
-    return next != calls.end();
-  };
-  const auto Result = [&] { return next->substr(next->rfind(" = ") + 3); };
-  const auto Synced = [&](const std::string& file) {
-    return Find({"fsync(" + file + ")"}) && Result() == "0";
-  };
-
+  const tarn::SystemCallTrace calls(trace);
   const std::string folder = Data.string();
-  ASSERT_TRUE(Find({"openat(AT_FDCWD, \"" + folder + "/player.txt.new", "O_WRONLY"}))
-      << "the record is written";
-  const std::string draft =
-      next->substr(next->find('"') + 1, next->find("\", ") - next->find('"') - 1);
-  EXPECT_TRUE(Synced(Result()));
-  EXPECT_TRUE(Find({"rename(\"" + draft + "\", \"" + folder + "/player.txt\")"}) &&
-              Result() == "0");
-  ASSERT_TRUE(Find({"openat(AT_FDCWD, \"" + folder + "\", ", "O_DIRECTORY"}));
-  EXPECT_TRUE(Synced(Result())) << "the folder is synced after the rename";
+  const std::optional<std::size_t> open =
+      calls.FindOpen({"openat(AT_FDCWD, \"" + folder + "/player.txt.new", "O_WRONLY", "O_CREAT"});
+  ASSERT_TRUE(open) << "the record is written";
+  const std::optional<std::size_t> renamed =
+      calls.Find({"rename(\"" + calls.Path(*open) + "\", \"" + folder + "/player.txt\")"}, *open);
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(calls.Result(*renamed), "0");
+  // The folder's descriptor, opened after the rename, may be given the draft's number again.
+  const std::optional<std::size_t> synced = calls.SyncOf(*open);
+  EXPECT_TRUE(synced && *synced < *renamed) << "the draft is synced before it is renamed";
+  EXPECT_TRUE(calls.SyncsFolder(folder, *renamed)) << "the folder is synced after the rename";
 }
 
 // As on a network disk without locks, or a file system that cannot sync a folder.
