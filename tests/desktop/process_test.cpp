@@ -366,5 +366,30 @@ TEST_F(ProcessTest, TwoSandboxedCopiesWithoutLocksSaveAtOnceEachThroughADraftOfI
   EXPECT_TRUE(overlapped) << "in " << MostPairs << " pairs, no two saves overlapped";
 }
 
+// The file is replaced before the folder's sync fails, so the damage kept aside once is not kept
+// aside again.
+TEST_F(ProcessTest, AFolderSyncThatFailsAfterTheRenameLeavesTheSaveMadeAndSaysSo) {
+  const std::string damaged = "score \"world-2\" 4500\ngarbage\n";
+  Plant("player.txt", damaged);
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  const std::string folder = Data.string();
+  EXPECT_EQ(
+      Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P '" +
+          folder + "' -e trace=fsync -e inject=fsync:error=EIO"),
+      0);
+  const std::string unsynced =
+      " is saved, but may not outlast a power cut: " + folder + ": Input/output error";
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: "),
+                                    HasSubstr(folder + "/player.txt.bad" + unsynced),
+                                    HasSubstr(folder + "/player.txt" + unsynced)));
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0) << "a later start finds the record whole";
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  EXPECT_EQ(Saved("player.txt"),
+            "achievement \"tarn.first_death\" 100\n"
+            "score \"world-2\" 4500\n");
+  EXPECT_EQ(Saved("player.txt.bad"), damaged);
+  EXPECT_FALSE(fs::exists(Data / "player.txt.bad2"));
+}
+
 }  // namespace
 }  // namespace desktop
