@@ -4,6 +4,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -81,6 +82,44 @@ class ProcessTest : public testing::Test {
   kit::ScratchDirectory Scratch;
   const fs::path Data = Scratch.Path() / "tarn";
   std::vector<std::string> Messages;
+
+  // What runs a program as process 1 of a pid namespace of its own, as a sandbox does, if this user
+  // may make one.
+  static std::optional<std::string> Sandbox() {
+    for (const std::string sandbox : {"unshare --pid --fork --mount-proc",
+                                      "unshare --user --map-root-user --pid --fork --mount-proc"}) {
+      if (std::system((sandbox + " true >/dev/null 2>&1").c_str()) == 0) return sandbox;
+    }
+    return std::nullopt;
+  }
+
+  // The first draft of the file that a trace with times (-ttt) shows: its name, and when it was
+  // created and when renamed (0 for what the trace lacks).
+  struct DraftSpan {
+    std::string Name;
+    double Created = 0;
+    double Renamed = 0;
+  };
+  DraftSpan DraftIn(const fs::path& trace, const fs::path& file) const {
+    const std::string draft = "\"" + (Data / file).string() + ".new";
+    DraftSpan span;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream fields(line);
+      std::string process;
+      double time = 0;
+      fields >> process >> time;
+      if (const std::size_t name = line.find("openat(AT_FDCWD, " + draft);
+          name != line.npos && line.find("O_CREAT") != line.npos && span.Created == 0) {
+        span.Created = time;
+        const std::size_t start = line.find('"', name) + 1;
+        span.Name = fs::path(line.substr(start, line.find('"', start) - start)).filename();
+      } else if (line.find("rename(" + draft) != line.npos && span.Renamed == 0) {
+        span.Renamed = time;
+      }
+    }
+    return span;
+  }
 };
 
 TEST_F(ProcessTest, WithoutSoundItWarnsOnceReachesTheMenuAndEndsCleanlyWhenTold) {
@@ -260,6 +299,82 @@ TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
     copy->AskToEnd();
     EXPECT_EQ(copy->Wait(), 0);
   }
+}
+
+// Two sandboxed copies have the same process number. On a disk without locks, drafts of their own
+// keep two saves at once apart. Each sync is slowed so that the saves of the record at start
+// overlap, which the traces must show; should a pair's not, another pair is tried.
+TEST_F(ProcessTest, TwoSandboxedCopiesWithoutLocksSaveAtOnceEachThroughADraftOfItsOwn) {
+  const std::optional<std::string> sandbox = Sandbox();
+  if (!sandbox) {
+    GTEST_SKIP() << "unshare cannot make a pid namespace here, neither as this user nor as root "
+                    "of a user namespace, so no copy can be sandboxed";
+  }
+  constexpr int MostPairs = 5;
+  bool overlapped = false;
+  for (int pair = 1; pair <= MostPairs && !overlapped; ++pair) {
+    SCOPED_TRACE("pair " + std::to_string(pair));
+    fs::remove_all(Data);
+    Plant("documents/achievements.txt", FirstDeathFlags);
+    const auto Copy = [&](const std::string& name) {
+      return Start("ASAN_OPTIONS=detect_leaks=0 strace -f --seccomp-bpf -qq -ttt -o '" +
+                       (Scratch.Path() / (name + ".trace")).string() +
+                       "' -e trace=openat,rename,flock,fsync -e inject=flock:error=ENOLCK "
+                       "-e inject=fsync:delay_enter=500ms " +
+                       *sandbox,
+                   name + ".log");
+    };
+    tarn::ChildProcess first = Copy("first");
+    tarn::ChildProcess second = Copy("second");
+    for (tarn::ChildProcess* copy : {&first, &second}) {
+      tarn::WaitFor("a copy's save",
+                    [&] { return copy->Output().find("debug: event") != std::string::npos; });
+    }
+    for (tarn::ChildProcess* copy : {&first, &second}) {
+      EXPECT_THAT(copy->Output(), testing::Not(HasSubstr("warning")));
+      copy->AskToEnd();
+      EXPECT_EQ(copy->Wait(), 0);
+    }
+    EXPECT_EQ(Saved("player.txt"), "achievement \"tarn.first_death\" 100\n");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Data)) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr(".new")));
+    }
+
+    const DraftSpan a = DraftIn(Scratch.Path() / "first.trace", "player.txt");
+    const DraftSpan b = DraftIn(Scratch.Path() / "second.trace", "player.txt");
+    for (const DraftSpan& span : {a, b}) {
+      EXPECT_THAT(span.Name,
+                  testing::AnyOf("player.txt.new1", testing::StartsWith("player.txt.new1.")))
+          << "each is process 1";
+    }
+    overlapped = a.Created < b.Renamed && b.Created < a.Renamed;
+  }
+  EXPECT_TRUE(overlapped) << "in " << MostPairs << " pairs, no two saves overlapped";
+}
+
+// The file is replaced before the folder's sync fails, so the damage kept aside once is not kept
+// aside again.
+TEST_F(ProcessTest, AFolderSyncThatFailsAfterTheRenameLeavesTheSaveMadeAndSaysSo) {
+  const std::string damaged = "score \"world-2\" 4500\ngarbage\n";
+  Plant("player.txt", damaged);
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  const std::string folder = Data.string();
+  EXPECT_EQ(
+      Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P '" +
+          folder + "' -e trace=fsync -e inject=fsync:error=EIO"),
+      0);
+  const std::string unsynced =
+      " is saved, but may not outlast a power cut: " + folder + ": Input/output error";
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: "),
+                                    HasSubstr(folder + "/player.txt.bad" + unsynced),
+                                    HasSubstr(folder + "/player.txt" + unsynced)));
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0) << "a later start finds the record whole";
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  EXPECT_EQ(Saved("player.txt"),
+            "achievement \"tarn.first_death\" 100\n"
+            "score \"world-2\" 4500\n");
+  EXPECT_EQ(Saved("player.txt.bad"), damaged);
+  EXPECT_FALSE(fs::exists(Data / "player.txt.bad2"));
 }
 
 }  // namespace
