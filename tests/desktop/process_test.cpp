@@ -289,15 +289,17 @@ TEST_F(ProcessTest, WithoutLocksTheSweepClearsOnlyTheDraftsThatNobodyHasTouchedF
   EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
 }
 
-// What the player may not open or list is named, past ten only counted, and every other draft is
-// swept all the same, one that the player may only read too. Root is bound by no mode, so the game
-// runs as a player who is not.
+// What the player may not open, list or search is named, past ten only counted, and every other
+// draft is swept all the same, one that the player may only read too. Root is bound by no mode, so
+// the game runs as a player who is not.
 TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatItCannot) {
   const std::string token = ".00000000deadbeef";
   const auto Draft = [](const std::string& file, int which, const std::string& suffix = "") {
     return fs::path(file + ".new" + std::to_string(kit::EndedProcess(which)) + suffix);
   };
+  // One folder cannot be listed, the other can be listed but not searched.
   const fs::path closed = "documents/old";
+  const fs::path unsearchable = "private/older";
   const std::vector<fs::path> unopened = {Draft("player.txt", 0),
                                           Draft("documents/settings.txt", 1, token),
                                           Draft("documents/settings.txt.bad", 2),
@@ -307,8 +309,7 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
                                           Draft("documents/times.txt", 6),
                                           Draft("documents/deaths.txt.bad", 7, token),
                                           Draft("private/screens/screen0.dat", 8),
-                                          Draft("private/screens/screen1.dat", 9, token),
-                                          Draft("documents/achievements.txt", 10)};
+                                          Draft("private/screens/screen1.dat", 9, token)};
   const std::vector<fs::path> swept = {Draft("player.txt", 20),
                                        Draft("player.txt.bad", 21),
                                        Draft("documents/settings.txt", 22),
@@ -318,7 +319,7 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
                                        Draft("private/screens/screen2.dat", 26)};
   const std::vector<fs::path> readOnly = {Draft("documents/times.txt", 30),
                                           Draft("private/screens/screen3.dat", 31)};
-  for (const std::size_t failures : {5, 12}) {
+  for (const std::size_t failures : {6, 12}) {
     SCOPED_TRACE(std::to_string(failures) + " failures");
     fs::remove_all(Data);
     Plant("documents/achievements.txt", FirstDeathFlags);
@@ -328,22 +329,26 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
       fs::permissions(Data / file,
                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
-    std::vector<fs::path> failing(unopened.begin(), unopened.begin() + failures - 1);
+    std::vector<fs::path> failing(unopened.begin(), unopened.begin() + failures - 2);
     for (const fs::path& file : failing) {
       Plant(file, "half a sa");
       fs::permissions(Data / file, fs::perms::none);
     }
+    Plant(Draft(unsearchable.string() + "/settings.txt", 40), "half a sa");
     fs::create_directories(Data / closed);
-    fs::permissions(Data / closed, fs::perms::none);
-    failing.push_back(closed);
-    // The scratch folder cannot be removed while this one stays closed.
+    fs::permissions(Data / closed,
+                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(Data / unsearchable,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    failing.insert(failing.end(), {closed, unsearchable});
+    // The scratch folder cannot be removed while these stay closed.
     const struct Reopen {
-      fs::path folder;
+      std::vector<fs::path> folders;
       ~Reopen() {
         std::error_code error;
-        fs::permissions(folder, fs::perms::owner_all, error);
+        for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::owner_all, error);
       }
-    } reopen{Data / closed};
+    } reopen{{Data / closed, Data / unsearchable}};
 
     EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + AsPlayer()), 0);
     std::vector<fs::path> named;
