@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "desktop/services/drafts.h"
 #include "support/child_process.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
@@ -78,6 +80,25 @@ class ProcessTest : public testing::Test {
     for (int line = 1; line <= 19; ++line) flags += line == 6 ? "True\n" : "False\n";
     return flags;
   }();
+
+  // What runs the game as a player whom the modes of files bind, as they do not bind root: where
+  // the test is root, user and group 65534, to whom the scratch folder then belongs; otherwise the
+  // test's own user.
+  std::string AsPlayer() const {
+    if (geteuid() != 0) return "";
+    constexpr uid_t Nobody = 65534;
+    std::vector<fs::path> owned = {Scratch.Path()};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Scratch.Path())) {
+      owned.push_back(entry.path());
+    }
+    for (const fs::path& path : owned) {
+      if (lchown(path.c_str(), Nobody, Nobody) != 0) {
+        throw fs::filesystem_error("chown", path, {errno, std::generic_category()});
+      }
+    }
+    const std::string id = std::to_string(Nobody);
+    return "setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
+  }
 
   kit::ScratchDirectory Scratch;
   const fs::path Data = Scratch.Path() / "tarn";
@@ -262,6 +283,121 @@ TEST_F(ProcessTest, ASaveNeedsNeitherLocksNorAFolderThatCanBeSynced) {
                   refusal),
               0);
     EXPECT_THAT(Messages, testing::IsEmpty());
+    EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
+  }
+}
+
+// Where locks are missing, an unlocked draft may still be being written: only one that nobody has
+// touched for far longer than a save takes is a crash's.
+TEST_F(ProcessTest, WithoutLocksTheSweepClearsOnlyTheDraftsThatNobodyHasTouchedForLong) {
+  const std::string ended = ".new" + std::to_string(kit::EndedProcess());
+  const std::vector<fs::path> old = {"player.txt" + ended,
+                                     "documents/settings.txt" + ended + ".00000000deadbeef"};
+  const std::vector<fs::path> young = {"documents/settings.txt" + ended,
+                                       "player.txt" + ended + ".00000000deadbeef"};
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::path& file : old) {
+    Plant(file, "half a sa");
+    fs::last_write_time(Data / file, now - 2 * AbandonedDraftAge);
+  }
+  for (const fs::path& file : young) {
+    Plant(file, "half a sa");
+    fs::last_write_time(Data / file, now - AbandonedDraftAge / 2);
+  }
+  Plant("documents/achievements.txt", FirstDeathFlags);
+
+  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null "
+                "-e trace=flock -e inject=flock:error=ENOLCK"),
+            0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  for (const fs::path& file : old) EXPECT_FALSE(fs::exists(Data / file)) << file;
+  for (const fs::path& file : young) EXPECT_EQ(Saved(file), "half a sa") << file;
+  EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
+}
+
+// What the player may not open, list or search is named, past ten only counted, and every other
+// draft is swept all the same, one that the player may only read too. Root is bound by no mode, so
+// the game runs as a player who is not.
+TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatItCannot) {
+  const std::string token = ".00000000deadbeef";
+  const auto Draft = [](const std::string& file, int which, const std::string& suffix = "") {
+    return fs::path(file + ".new" + std::to_string(kit::EndedProcess(which)) + suffix);
+  };
+  // One folder cannot be listed, the other can be listed but not searched.
+  const fs::path closed = "documents/old";
+  const fs::path unsearchable = "private/older";
+  const std::vector<fs::path> unopened = {Draft("player.txt", 0),
+                                          Draft("documents/settings.txt", 1, token),
+                                          Draft("documents/settings.txt.bad", 2),
+                                          Draft("private/screens/index.dat", 3),
+                                          Draft("player.txt.bad", 4, token),
+                                          Draft("player.txt.bad2", 5),
+                                          Draft("documents/times.txt", 6),
+                                          Draft("documents/deaths.txt.bad", 7, token),
+                                          Draft("private/screens/screen0.dat", 8),
+                                          Draft("private/screens/screen1.dat", 9, token)};
+  const std::vector<fs::path> swept = {Draft("player.txt", 20),
+                                       Draft("player.txt.bad", 21),
+                                       Draft("documents/settings.txt", 22),
+                                       Draft("documents/settings.txt.bad", 23, token),
+                                       Draft("documents/deaths.txt", 24),
+                                       Draft("private/screens/index.dat", 25, token),
+                                       Draft("private/screens/screen2.dat", 26)};
+  const std::vector<fs::path> readOnly = {Draft("documents/times.txt", 30),
+                                          Draft("private/screens/screen3.dat", 31)};
+  for (const std::size_t failures : {6, 12}) {
+    SCOPED_TRACE(std::to_string(failures) + " failures");
+    fs::remove_all(Data);
+    Plant("documents/achievements.txt", FirstDeathFlags);
+    for (const fs::path& file : swept) Plant(file, "half a sa");
+    for (const fs::path& file : readOnly) {
+      Plant(file, "half a sa");
+      fs::permissions(Data / file,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    std::vector<fs::path> failing(unopened.begin(), unopened.begin() + failures - 2);
+    for (const fs::path& file : failing) {
+      Plant(file, "half a sa");
+      fs::permissions(Data / file, fs::perms::none);
+    }
+    Plant(Draft(unsearchable.string() + "/settings.txt", 40), "half a sa");
+    fs::create_directories(Data / closed);
+    fs::permissions(Data / closed,
+                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(Data / unsearchable,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    failing.insert(failing.end(), {closed, unsearchable});
+    // The scratch folder cannot be removed while these stay closed.
+    const struct Reopen {
+      std::vector<fs::path> folders;
+      ~Reopen() {
+        std::error_code error;
+        for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::owner_all, error);
+      }
+    } reopen{{Data / closed, Data / unsearchable}};
+
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + AsPlayer()), 0);
+    std::vector<fs::path> named;
+    for (const fs::path& path : failing) {
+      const std::string line =
+          "could not clear away a crash's draft: " + (Data / path).string() + ": ";
+      if (std::ranges::any_of(Messages, [&](const std::string& message) {
+            return message.find(line) != std::string::npos;
+          })) {
+        named.push_back(path);
+      }
+    }
+    const std::size_t mostNamed = 10;
+    EXPECT_EQ(named.size(), std::min(failures, mostNamed)) << testing::PrintToString(named);
+    std::vector<testing::Matcher<std::string>> lines(named.size(), HasSubstr("warning: "));
+    if (failures > mostNamed) {
+      lines.push_back(HasSubstr("could not clear away " + std::to_string(failures - mostNamed) +
+                                " more of the drafts that crashes left"));
+    }
+    EXPECT_THAT(Messages, ElementsAreArray(lines));
+    for (const fs::path& file : swept) EXPECT_FALSE(fs::exists(Data / file)) << file;
+    for (const fs::path& file : readOnly) EXPECT_FALSE(fs::exists(Data / file)) << file;
+    for (const fs::path& file : failing) EXPECT_TRUE(fs::exists(Data / file)) << file;
     EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
   }
 }

@@ -160,6 +160,12 @@ class Sweep {
     struct stat status = {};
     if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
     if (!visited_.emplace(status.st_dev, status.st_ino).second) return;  // a loop of mounts
+    // What a folder holds that can be listed but not searched can be neither told apart nor
+    // removed, and would go unnamed.
+    if (access(folder.c_str(), X_OK) != 0) {
+      return failures_.Add(
+          StorageError(folder.string() + ": " + std::generic_category().message(errno)));
+    }
     for (const fs::path& entry : Entries(folder)) {
       std::error_code error;
       const fs::file_status own = fs::symlink_status(entry, error);
