@@ -83,10 +83,29 @@ class ProcessTest : public testing::Test {
 
   // What runs the game as a player whom the modes of files bind, as they do not bind root: where
   // the test is root, user and group 65534, to whom the scratch folder then belongs; otherwise the
-  // test's own user.
-  std::string AsPlayer() const {
-    if (geteuid() != 0) return "";
+  // test's own user. Where that user cannot reach the build, as in a private home folder, it runs a
+  // copy installed in the scratch folder.
+  struct Player {
+    std::string Command;  // that runs the program
+    fs::path Program = TARN_PROGRAM;
+  };
+  Player AsPlayer() const {
+    if (geteuid() != 0) return {};
     constexpr uid_t Nobody = 65534;
+    const std::string id = std::to_string(Nobody);
+    Player player{"setpriv --reuid=" + id + " --regid=" + id + " --clear-groups"};
+    const std::string reach = player.Command + " test -x '" + player.Program.string() +
+                              "' -a -r '" + TARN_CONTENT_DIR + "/icon.png' 2>/dev/null";
+    if (std::system(reach.c_str()) != 0) {
+      player.Program = Scratch.Path() / "bin/tarn";
+      if (!fs::exists(player.Program)) {
+        fs::create_directories(player.Program.parent_path());
+        fs::copy_file(TARN_PROGRAM, player.Program);
+        fs::create_directories(Scratch.Path() / "share/tarn");
+        fs::copy(TARN_CONTENT_DIR, Scratch.Path() / "share/tarn/content",
+                 fs::copy_options::recursive);
+      }
+    }
     std::vector<fs::path> owned = {Scratch.Path()};
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Scratch.Path())) {
       owned.push_back(entry.path());
@@ -96,8 +115,7 @@ class ProcessTest : public testing::Test {
         throw fs::filesystem_error("chown", path, {errno, std::generic_category()});
       }
     }
-    const std::string id = std::to_string(Nobody);
-    return "setpriv --reuid=" + id + " --regid=" + id + " --clear-groups";
+    return player;
   }
 
   kit::ScratchDirectory Scratch;
@@ -376,7 +394,8 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
       }
     } reopen{{Data / closed, Data / unsearchable}};
 
-    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + AsPlayer()), 0);
+    const Player player = AsPlayer();
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + player.Command, player.Program), 0);
     std::vector<fs::path> named;
     for (const fs::path& path : failing) {
       const std::string line =
