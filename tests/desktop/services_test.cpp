@@ -71,15 +71,47 @@ TEST(FileStorageTest, ReadsNothingButFiles) {
   mkfifo((scratch.Path() / "pipe").c_str(), 0666);
   std::filesystem::create_symlink("/dev/zero", scratch.Path() / "device");
   std::filesystem::create_symlink("pipe", scratch.Path() / "to-pipe");
-  for (const char* name : {"folder", "pipe", "device", "to-pipe"}) {
+  std::filesystem::create_symlink("loop", scratch.Path() / "loop");
+  scratch.Write("file", "");
+  std::filesystem::create_symlink("file/inside", scratch.Path() / "through-a-file");
+  for (const char* name : {"folder", "pipe", "device", "to-pipe", "loop", "through-a-file"}) {
     EXPECT_THROW(storage.Read(name), NotAFileError) << name;
   }
   std::filesystem::create_symlink("nowhere", scratch.Path() / "dangling");
   EXPECT_EQ(storage.Read("dangling"), std::nullopt);
+
+  // Nor does a write follow a link to anything but a file, lest it replace a device outside.
+  EXPECT_THROW(storage.Write("to-pipe", "x"), NotAFileError);
+  EXPECT_EQ(std::filesystem::status(scratch.Path() / "pipe").type(),
+            std::filesystem::file_type::fifo);
 }
 
-// As a careful editor does: a draft beside the file that the link leads to replaces that file, and
-// the link stays. A copy never goes where a link leads.
+// Two copies of the game that both found a folder at a save's name keep it aside once, replacing
+// the last copy's file if they must, and both save.
+TEST(FileStorageTest, AFolderAtASavesNameIsKeptAsideOnceAndTheSaveGoesOn) {
+  for (const int taken : {0, MostCopiesAside}) {
+    SCOPED_TRACE(std::to_string(taken) + " copy names taken");
+    ScratchDirectory scratch;
+    FileStorage storage(scratch.Path());
+    storage.Write("save/inside", "the player's");
+    for (int number = 1; number <= taken; ++number) {
+      storage.Write(CopyAsideName("save", number), "older");
+    }
+    Damage first;
+    Damage second;
+    EXPECT_EQ(ReadSave(storage, "save", first), std::nullopt);
+    EXPECT_EQ(ReadSave(storage, "save", second), std::nullopt);
+    WriteOverDamage(storage, "save", "the first copy's", first);
+    WriteOverDamage(storage, "save", "the second copy's", second);
+    EXPECT_EQ(storage.Read("save"), "the second copy's");
+    const std::string aside = CopyAsideName("save", std::max(taken, 1));
+    EXPECT_EQ(storage.Read(aside + "/inside"), "the player's");
+    std::vector<std::string> files = {"save"};
+    for (int number = 1; number < taken; ++number) files.push_back(CopyAsideName("save", number));
+    EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(files)) << "and no other copy";
+  }
+}
+
 TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
   ScratchDirectory scratch;
   const std::filesystem::path game = scratch.Path() / "game";
@@ -156,11 +188,18 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   std::vector<std::string> keptOthers = {"record", "other.new1", "b.dat.new7"};
   for (const std::string& file : keptDrafts) scratch.Write("kept/" + file, "draft");
   for (const std::string& file : keptOthers) scratch.Write("kept/" + file, "other");
-  // A link to a folder may lead anywhere, so nothing there is taken for a draft of the game's.
-  std::filesystem::create_directory_symlink("..", game / "folder/up");
-  std::filesystem::create_directory_symlink(kept, game / "elsewhere");
   keptOthers.push_back("x.new1");
   scratch.Write("kept/x.new1", "not the game's");
+  // A folder kept elsewhere is swept as the game's own, but no deeper than the game's folders go,
+  // since a link to a folder may lead anywhere: into a loop, or to the home folder.
+  std::filesystem::create_directory_symlink("..", game / "folder/up");
+  const std::filesystem::path shared = scratch.Path() / "shared";
+  std::filesystem::create_directories(shared / "screens/deeper");
+  std::filesystem::create_directory_symlink(shared, game / "elsewhere");
+  const std::vector<std::string> sharedDrafts = {"settings.txt.new1", "screens/a.dat.new2" + token};
+  const std::string tooDeep = "screens/deeper/b.new1";
+  for (const std::string& file : sharedDrafts) scratch.Write("shared/" + file, "draft");
+  scratch.Write("shared/" + tooDeep, "not the game's");
 
   RemoveAbandonedDrafts(game);
   RemoveAbandonedDrafts(scratch.Path() / "none");
@@ -169,6 +208,8 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   for (const std::string& file : keptDrafts) EXPECT_FALSE(exists(kept / file)) << file;
   for (const std::string& file : others) EXPECT_EQ(storage.Read(file), "other") << file;
   for (const std::string& file : keptOthers) EXPECT_TRUE(exists(kept / file)) << file;
+  for (const std::string& file : sharedDrafts) EXPECT_FALSE(exists(shared / file)) << file;
+  EXPECT_TRUE(exists(shared / tooDeep));
   EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
 }
 

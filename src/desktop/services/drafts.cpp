@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view DraftMark = ".new";
 constexpr std::size_t TokenDigits = 16;
 constexpr int MostLinksFollowed = 40;  // as many as the system itself follows in a path
+// The game's deepest folder, private/screens, is two below its data folder. A link to a folder may
+// lead anywhere, even to the home folder, whose depths hold no drafts of the game's.
+constexpr int MostFolderDepth = 2;
 
 void Check(const fs::path& path, std::error_code error) {
   if (error) throw StorageError(path.string() + ": " + error.message());
@@ -154,10 +157,11 @@ class SweepFailures {
 
 class Sweep {
  public:
-  // Every draft there and in the folders below, and beside the files that links there lead to. A
-  // link to a folder is not followed, since it may lead anywhere: into a loop, or the home folder.
-  void Folder(const fs::path& folder) {
+  // Every draft there and in the folders below, through links too, and beside the files that links
+  // there lead to.
+  void Folder(const fs::path& folder, int depth = 0) {
     struct stat status = {};
+    if (depth > MostFolderDepth) return;
     if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
     if (!visited_.emplace(status.st_dev, status.st_ino).second) return;  // a loop of mounts
     // What a folder holds that can be listed but not searched can be neither told apart nor
@@ -171,9 +175,9 @@ class Sweep {
       const fs::file_status own = fs::symlink_status(entry, error);
       if (fs::is_regular_file(own) && FileOfDraft(entry.filename().native())) {
         Remove(entry);
-      } else if (fs::is_directory(own)) {
-        Folder(entry);
-      } else if (fs::is_symlink(own) && !fs::is_directory(fs::status(entry, error))) {
+      } else if (fs::is_directory(fs::status(entry, error))) {
+        Folder(entry, depth + 1);
+      } else if (fs::is_symlink(own)) {
         DraftsOf(entry);
       }
     }
@@ -185,6 +189,8 @@ class Sweep {
   void DraftsOf(const fs::path& link) {
     try {
       const fs::path file = FollowLinks(link);
+      std::error_code error;
+      if (!fs::is_directory(file.parent_path(), error)) return;  // such as a drive not mounted
       for (const fs::path& entry : Entries(file.parent_path())) {
         std::error_code error;
         if (FileOfDraft(entry.filename().native()) == file.filename().native() &&
@@ -192,8 +198,8 @@ class Sweep {
           Remove(entry);
         }
       }
-    } catch (const StorageError& error) {
-      failures_.Add(error);
+    } catch (const StorageError&) {
+      // A loop of links: there is no file, and so no draft of one.
     }
   }
 

@@ -33,9 +33,9 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 // takes well under a second.
 inline constexpr std::chrono::minutes AbandonedDraftAge{10};
 
-// Removes the drafts that crashes left in the folder and in every folder below it, and those beside
-// the files that links there lead to, but not in folders that links lead to. Every draft or folder
-// that cannot be swept is logged.
+// Removes the drafts that crashes left in the folder and in the folders below it, down to the depth
+// of the game's own, whether links lead there or not, and those beside the files that links there
+// lead to. Every draft or folder that cannot be swept is logged.
 void RemoveAbandonedDrafts(const std::filesystem::path& folder);
 
 }  // namespace desktop

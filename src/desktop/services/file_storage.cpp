@@ -54,6 +54,7 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
   struct stat entry = {};
   if (stat(path.c_str(), &entry) != 0) {
     if (errno == ENOENT) return std::nullopt;  // nothing there, or a link that leads nowhere yet
+    if (errno == ELOOP || errno == ENOTDIR) throw NotAFileError(path.string() + " is not a file");
     Require(path, false);
   }
   if (!S_ISREG(entry.st_mode)) throw NotAFileError(path.string() + " is not a file");
@@ -71,11 +72,17 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
   return bytes;
 }
 
-// A save kept elsewhere, with a link to it at its name, is replaced where it is kept.
+// A save kept elsewhere, with a link to it at its name, is replaced where it is kept. A link is
+// never followed to anything but a file, lest the write replace a device or a pipe outside.
 void FileStorage::Write(std::string_view name, std::string_view bytes) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
-  ReplaceWhole(FollowLinks(path), bytes);
+  const fs::path file = FollowLinks(path);
+  struct stat entry = {};
+  if (file != path && lstat(file.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+    throw NotAFileError(path.string() + " leads to " + file.string() + ", which is not a file");
+  }
+  ReplaceWhole(file, bytes);
 }
 
 void FileStorage::WriteCopy(std::string_view name, std::string_view bytes) {
@@ -87,6 +94,12 @@ void FileStorage::WriteCopy(std::string_view name, std::string_view bytes) {
 void FileStorage::Rename(std::string_view from, std::string_view to) {
   const fs::path source = PathOf(from);
   const fs::path destination = PathOf(to);
+  // No folder can be renamed over a file, so the file goes first.
+  struct stat entry = {};
+  if (lstat(source.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode) &&
+      lstat(destination.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode)) {
+    Require(destination, unlink(destination.c_str()) == 0);
+  }
   PlaceOver(source, destination);
   SyncFolderOf(destination);
 }

@@ -30,8 +30,8 @@ std::string FreeCopyName(const Storage& storage, std::string_view name) {
 }
 
 // Only what was read as damaged is copied: if the file no longer holds it, another copy of the
-// game has kept it aside already and rewritten the file. A file that could not be read at start is
-// copied if it can be read now, or else moved aside.
+// game has kept it aside already and rewritten the file, as it has if what was no file is one now.
+// A file that could not be read at start is copied if it can be read now, or else moved aside.
 void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
   const std::string aside = FreeCopyName(storage, name);
   std::optional<std::string> text;
@@ -41,6 +41,7 @@ void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
     storage.Rename(name, aside);
     return;
   }
+  if (damage.WasNotAFile) return;
   if (text && (!damage.Bytes || *text == *damage.Bytes)) storage.WriteCopy(aside, *text);
 }
 
@@ -51,7 +52,7 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
     return storage.Read(name);
   } catch (const NotAFileError& error) {
     Log(LogLevel::Warning, std::string(error.what()) + "; it will be kept aside and saved anew");
-    damage = {.IsPending = true};
+    damage = {.IsPending = true, .WasNotAFile = true};
     return std::nullopt;
   }
 }

@@ -35,6 +35,7 @@ std::string CopyAsideName(std::string_view name, int number);
 struct Damage {
   bool IsPending = false;
   std::optional<std::string> Bytes;  // none where the file could not be read
+  bool WasNotAFile = false;
 };
 
 // Reads a save, or nothing if there is none. Whatever stands at its name that is not a file is

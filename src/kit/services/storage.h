@@ -20,8 +20,8 @@ class NotAFileError : public StorageError {
   using StorageError::StorageError;
 };
 
-// Whatever fails throws StorageError. Writes and renames throw NotAFileError where a folder stands at
-// the name that they would replace.
+// Whatever fails throws StorageError. Writes and renames throw NotAFileError where a folder stands
+// at the name that they would replace.
 class Storage {
  public:
   virtual ~Storage() = default;
