@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -124,8 +125,15 @@ class ProcessTest : public testing::Test {
     return span;
   }
 
-  // A hang ends the run within this.
+  // A hang ends the run within this, and a save read without end ends it long before it has taken
+  // the machine's memory. The sanitizers reserve more address space than such a limit allows, and
+  // bring a limit of their own.
   static inline const std::string HangLimit = "timeout --signal=KILL 60 ";
+#if defined(__SANITIZE_ADDRESS__)
+  static inline const std::string MemoryLimit = "ASAN_OPTIONS=hard_rss_limit_mb=2000 ";
+#else
+  static inline const std::string MemoryLimit = "prlimit --data=2000000000 ";
+#endif
 
   // Plays the program in a window of its own, on to a level whose runner falls to its death at
   // once: starting the world saves the settings, since the intro has been shown, and the death
@@ -322,6 +330,60 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
   expected.insert(expected.end(), others.begin(), others.end());
   EXPECT_THAT(inKept, testing::UnorderedElementsAreArray(expected))
       << "the drafts of a crash are gone, and the saves left none of their own";
+}
+
+// Whatever stands at a save's name that is not a file, or a link to one, is never opened: a pipe
+// would make the start wait for a writer, and a device may never end. It is damage, named, and kept
+// aside whole at the first free copy's name when the file is saved, for the record as for the
+// documents.
+TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveIsMade) {
+  enum class Kind { Pipe, Folder, LinkToDevice };
+  struct Case {
+    Kind Planted;
+    fs::path Name;
+    bool IsSavedAtStart;  // else once the game has played to a death
+    testing::Matcher<std::string> Saved;
+  };
+  const auto Record = HasSubstr("achievement \"tarn.first_death\" 100\n");
+  const Case cases[] = {
+      {Kind::Pipe, "player.txt", true, Record},
+      {Kind::Pipe, "documents/settings.txt", false, "True\nTrue\n3\nFalse\nFalse\n"},
+      {Kind::Pipe, "documents/deaths.txt", false, "1\n"},
+      {Kind::LinkToDevice, "player.txt", true, Record},
+      {Kind::Folder, "player.txt", true, Record},
+  };
+  for (const Case& odd : cases) {
+    SCOPED_TRACE(odd.Name.string() + ", case " + std::to_string(&odd - cases));
+    fs::remove_all(Data);
+    const std::string name = odd.Name.string();
+    Plant(name + ".bad", "older damage\n");
+    const fs::path at = Data / odd.Name;
+    const fs::path aside = Data / (name + ".bad2");
+    switch (odd.Planted) {
+      case Kind::Pipe: ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); break;
+      case Kind::Folder: Plant(odd.Name / "inside", "a folder's file\n"); break;
+      case Kind::LinkToDevice: fs::create_symlink("/dev/zero", at); break;
+    }
+
+    if (odd.IsSavedAtStart) {
+      Plant("documents/achievements.txt", FirstDeathFlags);
+      EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + MemoryLimit + HangLimit), 0);
+    } else {
+      EXPECT_EQ(PlayToAFirstDeath(), 0);
+    }
+    EXPECT_THAT(Messages, ElementsAre(HasSubstr(at.string() + " is not a file")));
+    switch (odd.Planted) {
+      case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(aside))); break;
+      case Kind::Folder: EXPECT_EQ(Saved(name + ".bad2/inside"), "a folder's file\n"); break;
+      case Kind::LinkToDevice: EXPECT_EQ(LinkAt(aside), fs::path("/dev/zero")); break;
+    }
+    EXPECT_EQ(Saved(name + ".bad"), "older damage\n");
+    const bool isFile = fs::is_regular_file(fs::symlink_status(at));
+    EXPECT_TRUE(isFile) << "not saved";
+    if (isFile) {  // what is not might never be read whole
+      EXPECT_THAT(Saved(odd.Name), odd.Saved);
+    }
+  }
 }
 
 // A rename lasts through a power cut only once the folder that holds it is synced as well. Saves
