@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +12,14 @@
 #include <optional>
 #include <sstream>
 
+#include "app/virtual_display.h"
 #include "desktop/services/drafts.h"
+#include "kit/services/damaged_saves.h"
 #include "support/child_process.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
 #include "support/scratch_directory.h"
+#include "support/stand_in_levels.h"
 #include "support/system_call_trace.h"
 
 namespace desktop {
@@ -159,6 +163,57 @@ class ProcessTest : public testing::Test {
     }
     return span;
   }
+
+  // A hang ends the run within this, and a save read without end ends it long before it has taken
+  // the machine's memory. The sanitizers reserve more address space than such a limit allows, and
+  // bring a limit of their own.
+  static inline const std::string HangLimit = "timeout --signal=KILL 60 ";
+#if defined(__SANITIZE_ADDRESS__)
+  static inline const std::string MemoryLimit = "ASAN_OPTIONS=hard_rss_limit_mb=2000 ";
+#else
+  static inline const std::string MemoryLimit = "prlimit --data=2000000000 ";
+#endif
+
+  // Plays the program in a window of its own, on to a level whose runner falls to its death at
+  // once: starting the world saves the settings, since the intro has been shown, and the death
+  // saves the count, the flags and the player's record. Then ends it, and tells how it ended.
+  int PlayToAFirstDeath() {
+    const tarn::StandInLevels levels("........\n...S..o.\n........\n");
+    const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
+    fs::copy_file(TARN_PROGRAM, program);
+    const tarn::VirtualDisplay display;
+    // Left to look for a message bus, the D-Bus library tries to start one and leaks.
+    tarn::ChildProcess game(
+        HangLimit + "env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
+            "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" + display.Name() + " XDG_DATA_HOME='" +
+            Scratch.Path().string() + "' '" + program.string() + "'",
+        Scratch.Path() / "game.log");
+    // Input sent once too often is harmless: a click more lands on the world table, and a key more
+    // comes before a retry can be asked for.
+    const auto Until = [&](const std::string& logged, const std::string& input) {
+      tarn::WaitFor(logged, [&] {
+        if (game.ExitCode()) return true;  // too early, which its exit tells
+        display.Send(input);
+        return game.Output().find(logged) != std::string::npos;
+      });
+    };
+    Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+    Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
+    game.AskToEnd();
+    const int ended = game.Wait();
+    Messages.clear();
+    std::istringstream lines(game.Output());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("tarn: debug")) Messages.push_back(line);
+    }
+    return ended;
+  }
+
+  // Where the link there leads, or nothing if no link stands there.
+  static fs::path LinkAt(const fs::path& link) {
+    std::error_code error;
+    return fs::read_symlink(link, error);
+  }
 };
 
 TEST_F(ProcessTest, WithoutSoundItWarnsOnceReachesTheMenuAndEndsCleanlyWhenTold) {
@@ -260,6 +315,114 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
   EXPECT_EQ(Saved("../outside.txt"), "not the game's\n");
   EXPECT_EQ(Saved("player.txt.bad4"), record);
   EXPECT_EQ(Saved("documents/settings.txt"), settings) << "not yet rewritten, so nothing is lost";
+}
+
+// A player keeps the record and the settings in a folder of their own and links them into place,
+// the one by its full path, the other through a chain of two relative links. Both are saved where
+// they are kept, whole, with the links left as they are, and the start clears the drafts that a
+// crash left beside them, but nothing else there. A damaged record is kept aside in the game's own
+// folder, as a file of its own.
+TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheDraftsBesideIt) {
+  const fs::path kept = Scratch.Path() / "kept";
+  fs::create_directories(kept);
+  const std::string damaged = "score \"world-2\" 4500\ngarbage\n";
+  Scratch.Write("kept/player.txt", damaged);
+  Scratch.Write("kept/settings.txt", "False\nTrue\n4\nTrue\nTrue\n");
+  fs::create_symlink("settings.txt", kept / "latest-settings");
+  fs::create_directories(Data / "documents");
+  fs::create_symlink(kept / "player.txt", Data / "player.txt");
+  fs::create_symlink("../../kept/latest-settings", Data / "documents/settings.txt");
+  const std::string ended = ".new" + std::to_string(kit::EndedProcess());
+  for (const std::string& draft :
+       {std::string("player.txt.new1"), "settings.txt" + ended + ".00000000deadbeef"}) {
+    Scratch.Write("kept/" + draft, "half a sa");
+  }
+  const std::vector<std::string> others = {"player.txt.new", "settings.txt.newer",
+                                           "diary.txt.new1"};
+  for (const std::string& other : others) Scratch.Write("kept/" + other, "kept");
+  // Every copy's name but the last is taken, and a link stands at that one: the copy replaces it.
+  for (int copy = 1; copy < kit::MostCopiesAside; ++copy) {
+    Plant(kit::CopyAsideName("player.txt", copy), "older damage\n");
+  }
+  const fs::path last = Data / kit::CopyAsideName("player.txt", kit::MostCopiesAside);
+  fs::create_symlink(Scratch.Write("kept/old-damage.txt", "older damage\n"), last);
+
+  EXPECT_EQ(PlayToAFirstDeath(), 0);
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: ")));
+  EXPECT_EQ(LinkAt(Data / "player.txt"), kept / "player.txt");
+  EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), fs::path("../../kept/latest-settings"));
+  EXPECT_EQ(LinkAt(kept / "latest-settings"), fs::path("settings.txt"));
+  EXPECT_EQ(Saved("../kept/player.txt"),
+            "achievement \"tarn.first_death\" 100\n"
+            "score \"world-2\" 4500\n");
+  EXPECT_EQ(Saved("../kept/settings.txt"), "False\nTrue\n4\nFalse\nTrue\n") << "the intro is over";
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(last)));
+  EXPECT_EQ(Saved(last.filename()), damaged);
+  EXPECT_EQ(Saved("../kept/old-damage.txt"), "older damage\n");
+
+  std::vector<std::string> inKept;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kept)) {
+    inKept.push_back(entry.path().filename());
+  }
+  std::vector<std::string> expected = {"player.txt", "settings.txt", "latest-settings",
+                                       "old-damage.txt"};
+  expected.insert(expected.end(), others.begin(), others.end());
+  EXPECT_THAT(inKept, testing::UnorderedElementsAreArray(expected))
+      << "the drafts of a crash are gone, and the saves left none of their own";
+}
+
+// Whatever stands at a save's name that is not a file, or a link to one, is never opened: a pipe
+// would make the start wait for a writer, and a device may never end. It is damage, named, and kept
+// aside whole at the first free copy's name when the file is saved, for the record as for the
+// documents.
+TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveIsMade) {
+  enum class Kind { Pipe, Folder, LinkToDevice };
+  struct Case {
+    Kind Planted;
+    fs::path Name;
+    bool IsSavedAtStart;  // else once the game has played to a death
+    testing::Matcher<std::string> Saved;
+  };
+  const auto Record = HasSubstr("achievement \"tarn.first_death\" 100\n");
+  const Case cases[] = {
+      {Kind::Pipe, "player.txt", true, Record},
+      {Kind::Pipe, "documents/settings.txt", false, "True\nTrue\n3\nFalse\nFalse\n"},
+      {Kind::Pipe, "documents/deaths.txt", false, "1\n"},
+      {Kind::LinkToDevice, "player.txt", true, Record},
+      {Kind::Folder, "player.txt", true, Record},
+  };
+  for (const Case& odd : cases) {
+    SCOPED_TRACE(odd.Name.string() + ", case " + std::to_string(&odd - cases));
+    fs::remove_all(Data);
+    const std::string name = odd.Name.string();
+    Plant(name + ".bad", "older damage\n");
+    const fs::path at = Data / odd.Name;
+    const fs::path aside = Data / (name + ".bad2");
+    switch (odd.Planted) {
+      case Kind::Pipe: ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); break;
+      case Kind::Folder: Plant(odd.Name / "inside", "a folder's file\n"); break;
+      case Kind::LinkToDevice: fs::create_symlink("/dev/zero", at); break;
+    }
+
+    if (odd.IsSavedAtStart) {
+      Plant("documents/achievements.txt", FirstDeathFlags);
+      EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + MemoryLimit + HangLimit), 0);
+    } else {
+      EXPECT_EQ(PlayToAFirstDeath(), 0);
+    }
+    EXPECT_THAT(Messages, ElementsAre(HasSubstr(at.string() + " is not a file")));
+    switch (odd.Planted) {
+      case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(aside))); break;
+      case Kind::Folder: EXPECT_EQ(Saved(name + ".bad2/inside"), "a folder's file\n"); break;
+      case Kind::LinkToDevice: EXPECT_EQ(LinkAt(aside), fs::path("/dev/zero")); break;
+    }
+    EXPECT_EQ(Saved(name + ".bad"), "older damage\n");
+    const bool isFile = fs::is_regular_file(fs::symlink_status(at));
+    EXPECT_TRUE(isFile) << "not saved";
+    if (isFile) {  // what is not might never be read whole
+      EXPECT_THAT(Saved(odd.Name), odd.Saved);
+    }
+  }
 }
 
 // A rename lasts through a power cut only once the folder that holds it is synced as well. Saves
