@@ -365,5 +365,35 @@ TEST_F(StrandingSearchTest, AJumpJustBeforeTheSpikesWaitsForThePulseToGoOff) {
   EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
 }
 
+// A shaft drops the runner on a slab over spikes that gives way half a second later: only a run to
+// its end and a jump there, made at once, lands on the one-cell ledge with the collectible.
+LevelRows SlabBelowAShaft() {
+  return {
+      "####################",  //
+      "#..................#",  //
+      "#.S................#",  //
+      "###.################",  //
+      "###.#..............#",  //
+      "###.#..............#",  //
+      "###................#",  //
+      "###................#",  //
+      "###................#",  //
+      "###................#",  //
+      "###................#",  //
+      "###.x..............#",  //
+      "###.........o......#",  //
+      "###........._......#",  //
+      "###^^^^^^^^^^^^^^^^#",  //
+      "####################",  //
+  };
+}
+
+TEST_F(StrandingSearchTest, AJumpMadeAtOnceFromASlabReachesTheLedgeBeyond) {
+  Load(SlabBelowAShaft());
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+}
+
 }  // namespace
 }  // namespace tarn
