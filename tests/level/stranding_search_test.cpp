@@ -354,5 +354,46 @@ TEST_F(StrandingSearchTest, ACollectibleThatOnlyAJumpToTheUpdateTouchesIsOutOfRe
   for (const Stranding& stranding : report.Strandings) EXPECT_EQ(stranding.At.Cell.Y, 7);
 }
 
+// Back in the row that the jump reaches, under a pulse from the ceiling that shines across its path
+// when a run made at once would pass: the runner waits on the shelf for the pulse to go off.
+TEST_F(StrandingSearchTest, AJumpJustBeforeTheSpikesWaitsForThePulseToGoOff) {
+  LevelRows rows = FarOverABasin(12);
+  rows[1][12] = 'v';
+  Load(rows);
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+}
+
+// A shaft drops the runner on a slab over spikes that gives way half a second later: only a run to
+// its end and a jump there, made at once, lands on the one-cell ledge with the collectible.
+LevelRows SlabBelowAShaft() {
+  return {
+      "####################",  //
+      "#..................#",  //
+      "#.S................#",  //
+      "###.################",  //
+      "###.#..............#",  //
+      "###.#..............#",  //
+      "###................#",  //
+      "###................#",  //
+      "###................#",  //
+      "###................#",  //
+      "###................#",  //
+      "###.x..............#",  //
+      "###.........o......#",  //
+      "###........._......#",  //
+      "###^^^^^^^^^^^^^^^^#",  //
+      "####################",  //
+  };
+}
+
+TEST_F(StrandingSearchTest, AJumpMadeAtOnceFromASlabReachesTheLedgeBeyond) {
+  Load(SlabBelowAShaft());
+  const SearchReport report = SearchForStrandings(*this, Limits());
+  EXPECT_FALSE(report.ReachedLimit);
+  EXPECT_TRUE(report.Strandings.empty()) << report.Describe(0);
+}
+
 }  // namespace
 }  // namespace tarn
