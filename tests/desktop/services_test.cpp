@@ -349,6 +349,20 @@ TEST_F(LocalPlayerTest, AnAchievementIsAnnouncedOnceAndKept) {
   EXPECT_EQ(Dialog.Current()->Note, "1 of 2 earned");
 }
 
+// Two copies of the game read one damaged record. The first keeps it aside and saves; the second
+// finds the record rewritten, and keeps no second copy of a good one.
+TEST_F(LocalPlayerTest, TwoCopiesThatReadOneDamagedRecordKeepItAsideOnce) {
+  const std::string damaged = "score \"hills\" 100\ngarbage\n";
+  Disk.Files["player.txt"] = damaged;
+  LocalPlayer first = Launch();
+  LocalPlayer second = Launch();
+  first.ReportScore("hills", 90);
+  second.ReportScore("hills", 80);
+  EXPECT_EQ(Disk.Files["player.txt.bad"], damaged);
+  EXPECT_FALSE(Disk.Files.contains("player.txt.bad2"));
+  EXPECT_EQ(Disk.Files["player.txt"], "score \"hills\" 80\nscore \"hills\" 100\n");
+}
+
 TEST_F(LocalPlayerTest, KeepsTheTenBestTimesOfEachBoard) {
   for (const int seconds : {70, 61, 72, 65, 64, 63, 62, 66, 67, 68, 69, 71}) {
     Launch().ReportScore("hills", seconds * 100 + 5);
