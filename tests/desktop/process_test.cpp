@@ -428,28 +428,39 @@ TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveI
 // A rename lasts through a power cut only once the folder that holds it is synced as well. Saves
 // are made on the main thread, which alone is traced, so that no other thread's calls come between.
 TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
-  Plant("documents/achievements.txt", FirstDeathFlags);
-  const fs::path trace = Scratch.Path() / "trace";
-  // The leak check of a sanitized build cannot run under a tracer; the other runs make it.
-  EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
-                "trace=openat,fsync,rename,close -o '" +
-                trace.string() + "'"),
-            0);
-  EXPECT_THAT(Messages, testing::IsEmpty());
+  // A record kept elsewhere behind a link is written beside the file that the link leads to.
+  for (const bool isLinked : {false, true}) {
+    SCOPED_TRACE(isLinked ? "kept behind a link" : "kept in its place");
+    fs::remove_all(Data);
+    Plant("documents/achievements.txt", FirstDeathFlags);
+    const std::string folder = (isLinked ? Scratch.Path() / "kept" : Data).string();
+    if (isLinked) {
+      fs::create_directories(folder);
+      fs::create_symlink(folder + "/player.txt", Data / "player.txt");
+    }
+    const fs::path trace = Scratch.Path() / "trace";
+    // The leak check of a sanitized build cannot run under a tracer; the other runs make it.
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
+                  "trace=openat,fsync,rename,close -o '" +
+                  trace.string() + "'"),
+              0);
+    EXPECT_THAT(Messages, testing::IsEmpty());
 
-  const tarn::SystemCallTrace calls(trace);
-  const std::string folder = Data.string();
-  const std::optional<std::size_t> open =
-      calls.FindOpen({"openat(AT_FDCWD, \"" + folder + "/player.txt.new", "O_WRONLY", "O_CREAT"});
-  ASSERT_TRUE(open) << "the record is written";
-  const std::optional<std::size_t> renamed =
-      calls.Find({"rename(\"" + calls.Path(*open) + "\", \"" + folder + "/player.txt\")"}, *open);
-  ASSERT_TRUE(renamed);
-  EXPECT_EQ(calls.Result(*renamed), "0");
-  // The folder's descriptor, opened after the rename, may be given the draft's number again.
-  const std::optional<std::size_t> synced = calls.SyncOf(*open);
-  EXPECT_TRUE(synced && *synced < *renamed) << "the draft is synced before it is renamed";
-  EXPECT_TRUE(calls.SyncsFolder(folder, *renamed)) << "the folder is synced after the rename";
+    const tarn::SystemCallTrace calls(trace);
+    // Created new, so that nothing already standing at its name is written through.
+    const std::optional<std::size_t> open = calls.FindOpen(
+        {"openat(AT_FDCWD, \"" + folder + "/player.txt.new", "O_WRONLY", "O_CREAT", "O_EXCL"});
+    ASSERT_TRUE(open) << "the record is written";
+    const std::optional<std::size_t> renamed =
+        calls.Find({"rename(\"" + calls.Path(*open) + "\", \"" + folder + "/player.txt\")"}, *open);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(calls.Result(*renamed), "0");
+    // The folder's descriptor, opened after the rename, may be given the draft's number again.
+    const std::optional<std::size_t> synced = calls.SyncOf(*open);
+    EXPECT_TRUE(synced && *synced < *renamed) << "the draft is synced before it is renamed";
+    EXPECT_TRUE(calls.SyncsFolder(folder, *renamed)) << "the folder is synced after the rename";
+    EXPECT_EQ(fs::is_symlink(Data / "player.txt"), isLinked);
+  }
 }
 
 // As on a network disk without locks, or a file system that cannot sync a folder.

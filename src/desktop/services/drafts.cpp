@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view DraftMark = ".new";
 constexpr std::size_t TokenDigits = 16;
 constexpr int MostLinksFollowed = 40;  // as many as the system itself follows in a path
-// The game's deepest folder, private/screens, is two below its data folder. A link to a folder may
-// lead anywhere, even to the home folder, whose depths hold no drafts of the game's.
+// The game's folders go two deep below its data folder. A link to a folder may lead anywhere, even
+// to the home folder, whose depths hold no drafts of the game's.
 constexpr int MostFolderDepth = 2;
 
 void Check(const fs::path& path, std::error_code error) {
@@ -95,7 +95,12 @@ FileDescriptor CreateDraft(const fs::path& file, fs::path& draft) {
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!created.IsOpen() && errno == EEXIST) continue;
     Require(draft, created.IsOpen());
-    WaitForLock(created, draft);
+    try {
+      WaitForLock(created, draft);
+    } catch (const StorageError&) {
+      unlink(draft.c_str());
+      throw;
+    }
     if (IsStillAt(created, draft)) return created;
   }
 }
@@ -230,7 +235,9 @@ class Sweep {
 
 void PlaceOver(const fs::path& from, const fs::path& to) {
   if (rename(from.c_str(), to.c_str()) == 0) return;
-  if (errno == EISDIR) throw NotAFileError(to.string() + " is a folder");
+  if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) {
+    throw NotAFileError(to.string() + " is a folder");
+  }
   Check(to, {errno, std::generic_category()});
 }
 

@@ -18,7 +18,8 @@ namespace desktop {
 // Afterwards the file is the new one, whole; if this throws StorageError, it is the old one.
 void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes);
 
-// Renames the file over what stands at the other name, throwing NotAFileError if that is a folder.
+// Renames over what stands at the other name, throwing NotAFileError if a folder there is in the
+// way.
 void PlaceOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Syncs the folder that holds what has just been created, renamed or replaced there, so that the

@@ -54,8 +54,12 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
   struct stat entry = {};
   if (stat(path.c_str(), &entry) != 0) {
     if (errno == ENOENT) return std::nullopt;  // nothing there, or a link that leads nowhere yet
-    if (errno == ELOOP || errno == ENOTDIR) throw NotAFileError(path.string() + " is not a file");
-    Require(path, false);
+    // A loop of links, or a link through a file, leads to no file.
+    const int failure = errno;
+    if (failure == ELOOP || (failure == ENOTDIR && lstat(path.c_str(), &entry) == 0)) {
+      throw NotAFileError(path.string() + " is not a file");
+    }
+    Check(path, {failure, std::generic_category()});
   }
   if (!S_ISREG(entry.st_mode)) throw NotAFileError(path.string() + " is not a file");
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -5,6 +5,7 @@
 namespace kit {
 
 std::optional<std::string> MemoryStorage::Read(std::string_view name) const {
+  if (DirectoryExists(name)) throw NotAFileError(std::string(name) + " is a directory");
   const auto found = Files.find(name);
   if (found == Files.end()) return std::nullopt;
   if (FailsToRead) throw StorageError("cannot read " + std::string(name));
