@@ -631,8 +631,9 @@ TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
 }
 
 // Two sandboxed copies have the same process number. On a disk without locks, drafts of their own
-// keep two saves at once apart. Each sync is slowed so that the saves of the record at start
-// overlap, which the traces must show; should a pair's not, another pair is tried.
+// keep two saves at once apart. Each copy's first sync, that of its record's draft at start, is
+// held for longer than a loaded machine takes to start the other, so that the saves overlap, which
+// the traces must show; should a pair's not, another pair is tried.
 TEST_F(ProcessTest, TwoSandboxedCopiesWithoutLocksSaveAtOnceEachThroughADraftOfItsOwn) {
   const std::optional<std::string> sandbox = Sandbox();
   if (!sandbox) {
@@ -649,7 +650,7 @@ TEST_F(ProcessTest, TwoSandboxedCopiesWithoutLocksSaveAtOnceEachThroughADraftOfI
       return Start("ASAN_OPTIONS=detect_leaks=0 strace -f --seccomp-bpf -qq -ttt -o '" +
                        (Scratch.Path() / (name + ".trace")).string() +
                        "' -e trace=openat,rename,flock,fsync -e inject=flock:error=ENOLCK "
-                       "-e inject=fsync:delay_enter=500ms " +
+                       "-e inject=fsync:delay_enter=3s:when=1 " +
                        *sandbox,
                    name + ".log");
     };
