@@ -164,10 +164,11 @@ class ProcessTest : public testing::Test {
     return span;
   }
 
-  // A hang ends the run within this, and a save read without end ends it long before it has taken
-  // the machine's memory. The sanitizers reserve more address space than such a limit allows, and
-  // bring a limit of their own.
-  static inline const std::string HangLimit = "timeout --signal=KILL 60 ";
+  // A hang ends the run within this, which a start under the sanitizers on a loaded machine stays
+  // well inside, and a save read without end ends it long before it has taken the machine's memory.
+  // The sanitizers reserve more address space than such a limit allows, and bring a limit of their
+  // own.
+  static inline const std::string HangLimit = "timeout --signal=KILL 120 ";
 #if defined(__SANITIZE_ADDRESS__)
   static inline const std::string MemoryLimit = "ASAN_OPTIONS=hard_rss_limit_mb=2000 ";
 #else
