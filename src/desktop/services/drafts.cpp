@@ -28,15 +28,6 @@ constexpr int MostLinksFollowed = 40;  // as many as the system itself follows i
 // to the home folder, whose depths hold no drafts of the game's.
 constexpr int MostFolderDepth = 2;
 
-void Check(const fs::path& path, std::error_code error) {
-  if (error) throw StorageError(path.string() + ": " + error.message());
-}
-
-// For system calls, which leave their reason in errno.
-void Require(const fs::path& path, bool succeeded) {
-  if (!succeeded) Check(path, {errno, std::generic_category()});
-}
-
 std::string NewDraftName(const fs::path& file) {
   static std::mt19937_64 random{std::random_device{}()};
   std::array<char, TokenDigits + 1> token{};
@@ -232,6 +223,14 @@ class Sweep {
 };
 
 }  // namespace
+
+void Check(const fs::path& path, std::error_code error) {
+  if (error) throw StorageError(path.string() + ": " + error.message());
+}
+
+void Require(const fs::path& path, bool succeeded) {
+  if (!succeeded) Check(path, {errno, std::generic_category()});
+}
 
 void PlaceOver(const fs::path& from, const fs::path& to) {
   if (rename(from.c_str(), to.c_str()) == 0) return;

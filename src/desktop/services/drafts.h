@@ -9,11 +9,17 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "desktop/prelude.h"
 #include "kit/services/storage.h"
 
 namespace desktop {
+
+// Throw StorageError, naming the path, for an error, or for a system call that failed, whose reason
+// is left in errno.
+void Check(const std::filesystem::path& path, std::error_code error);
+void Require(const std::filesystem::path& path, bool succeeded);
 
 // Afterwards the file is the new one, whole; if this throws StorageError, it is the old one.
 void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes);

@@ -16,15 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Check(const fs::path& path, std::error_code error) {
-  if (error) throw StorageError(path.string() + ": " + error.message());
-}
-
-// For system calls, which leave their reason in errno.
-void Require(const fs::path& path, bool succeeded) {
-  if (!succeeded) Check(path, {errno, std::generic_category()});
-}
-
 void CreateDirectories(const fs::path& path) {
   std::vector<fs::path> created;
   std::error_code error;
