@@ -7,7 +7,7 @@
 
 #include "desktop/input/input_events.h"
 #include "desktop/services/directories.h"
-#include "desktop/services/drafts.h"
+#include "desktop/services/draft_sweep.h"
 #include "kit/core/log.h"
 
 namespace desktop {

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "app/virtual_display.h"
-#include "desktop/services/drafts.h"
+#include "desktop/services/draft_sweep.h"
 #include "kit/services/damaged_saves.h"
 #include "support/child_process.h"
 #include "support/ended_process.h"

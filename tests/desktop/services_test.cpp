@@ -5,7 +5,7 @@
 #include <csignal>
 #include <functional>
 
-#include "desktop/services/drafts.h"
+#include "desktop/services/draft_sweep.h"
 #include "desktop/services/file_storage.h"
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"

@@ -10,6 +10,8 @@
 
 #include "desktop/file_descriptor.h"
 #include "desktop/services/drafts.h"
+#include "desktop/services/paths.h"
+#include "desktop/services/storage_errors.h"
 
 namespace desktop {
 namespace {
@@ -54,14 +56,14 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
   }
   if (!S_ISREG(entry.st_mode)) throw NotAFileError(path.string() + " is not a file");
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  Require(path, file.IsOpen() && fstat(file.Number(), &entry) == 0);
+  if (!file.IsOpen() || fstat(file.Number(), &entry) != 0) Fail(path, errno);
   if (!S_ISREG(entry.st_mode)) throw NotAFileError(path.string() + " is not a file");
 
   std::string bytes;
   std::array<char, 4096> piece;
   while (const ssize_t count = read(file.Number(), piece.data(), piece.size())) {
     if (count < 0 && errno == EINTR) continue;
-    Require(path, count > 0);
+    if (count < 0) Fail(path, errno);
     bytes.append(piece.data(), count);
   }
   return bytes;
@@ -93,7 +95,7 @@ void FileStorage::Rename(std::string_view from, std::string_view to) {
   struct stat entry = {};
   if (lstat(source.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode) &&
       lstat(destination.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode)) {
-    Require(destination, unlink(destination.c_str()) == 0);
+    if (unlink(destination.c_str()) != 0) Fail(destination, errno);
   }
   PlaceOver(source, destination);
   SyncFolderOf(destination);
