@@ -4,9 +4,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
-#include <array>
 #include <cstdio>
 #include <random>
 
