@@ -7,6 +7,8 @@
 #include "desktop/desktop_platform.h"
 #include "kit/core/log.h"
 #include "shell/asset_loader.h"
+#include "shell/data/game_data.h"
+#include "shell/screens/screen_state_store.h"
 
 namespace tarn {
 namespace {
@@ -20,7 +22,9 @@ desktop::DesktopSettings Settings() {
           .Art = {.TextFont = std::string(AssetLoader::MenuFont.Name),
                   .HeadingFont = std::string(AssetLoader::ResultFont.Name),
                   .WhitePixel = std::string(AssetLoader::WhitePixel.Name)},
-          .Icon = std::string(ApplicationIcon.Name)};
+          .Icon = std::string(ApplicationIcon.Name),
+          .SavedInDocuments = {GameData::Saves},
+          .SavedInPrivateStore = {ScreenStateStore::Saves}};
 }
 
 void Play() {

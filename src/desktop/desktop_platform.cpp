@@ -42,7 +42,9 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
       privateStore_(FindDataDirectory(settings_.Name) / "private"),
       playerStore_(FindDataDirectory(settings_.Name)) {
   KeepLargeBlocksOffTheHeap();
-  RemoveAbandonedDrafts(FindDataDirectory(settings_.Name));  // once for every store in the folder
+  RemoveAbandonedDrafts({{playerStore_.Root(), {LocalPlayer::Saves}},
+                         {documents_.Root(), settings_.SavedInDocuments},
+                         {privateStore_.Root(), settings_.SavedInPrivateStore}});
 }
 
 Platform DesktopPlatform::AsPlatform() {

@@ -11,6 +11,7 @@
 #include "desktop/services/small_services.h"
 #include "kit/game.h"
 #include "kit/headless/null_audio_device.h"
+#include "kit/services/saved_files.h"
 
 union SDL_Event;
 
@@ -22,6 +23,9 @@ struct DesktopSettings {
   WindowSettings Window;
   OverlayArt Art;
   std::string Icon;  // a picture of the content
+  // What the game saves in its two stores, of which the start clears away what crashes left.
+  std::vector<SavedFiles> SavedInDocuments;
+  std::vector<SavedFiles> SavedInPrivateStore;
 };
 
 class DesktopPlatform {

@@ -10,8 +10,11 @@
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"
 #include "kit/content/content_manager.h"
+#include "kit/core/log.h"
 #include "kit/headless/memory_storage.h"
 #include "kit/services/damaged_saves.h"
+#include "shell/data/game_data.h"
+#include "shell/screens/screen_state_store.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
 #include "support/scratch_directory.h"
@@ -144,6 +147,13 @@ TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
   EXPECT_THROW(storage.Write("loop", "x"), StorageError);
 }
 
+// A store that saves `a` and `b.dat` in its own folder, and `c` in `folder`.
+std::vector<SavesOnDisk> SavesIn(const std::filesystem::path& store) {
+  const SavedFiles top{"", [](std::string_view name) { return name == "a" || name == "b.dat"; }};
+  const SavedFiles below{"folder", [](std::string_view name) { return name == "c"; }};
+  return {{store, {top, below}}};
+}
+
 TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   ScratchDirectory scratch;
   const std::filesystem::path game = scratch.Path() / "game";
@@ -158,10 +168,14 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
                                            "a.new" + ended + token,
                                            "a.new1" + token,
                                            "b.dat.new7",
-                                           "folder/a.new1",
-                                           "folder/deeper/c.new2" + token};
+                                           "a.bad.new2",
+                                           "b.dat.bad2.new3" + token,
+                                           "a.bad10.new4",
+                                           "folder/c.new1",
+                                           "folder/c.bad.new2" + token};
   const std::vector<std::string> others = {"a.new",
                                            "a.newer",
+                                           "a.new0",
                                            "a.new0" + ended,
                                            "a.new" + ended + "x",
                                            "a.new-" + ended,
@@ -170,47 +184,126 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
                                            "a.new" + ended + token + "0",
                                            ".new3",
                                            "a.bad",
-                                           "held.new9",
-                                           "held.new9" + token};
+                                           "a.bad1.new1",
+                                           "a.bad11.new1",
+                                           "a.bad02.new1",
+                                           "a.badly.new1",
+                                           "c.new1",
+                                           "d.new1",
+                                           "folder/a.new1",
+                                           "folder/deeper/c.new2",
+                                           "b.dat.new9",
+                                           "b.dat.new9" + token};
   storage.CreateDirectory("folder/deeper");
   for (const std::string& file : drafts) storage.Write(file, "draft");
   for (const std::string& file : others) storage.Write(file, "other");
-  const LockedFile beingWritten(game / "held.new9");
-  const LockedFile alsoBeingWritten(game / ("held.new9" + token));
+  const LockedFile beingWritten(game / "b.dat.new9");
+  const LockedFile alsoBeingWritten(game / ("b.dat.new9" + token));
   const std::string folderLikeADraft = "a.new" + std::to_string(EndedProcess(1));
   storage.CreateDirectory(folderLikeADraft);
 
-  // A file kept outside is saved through its link, beside it: only its own drafts go there.
+  // A file kept outside is saved through its link, beside it, through drafts named after it: only
+  // those go there. A link at a copy's name, or one to what is not a file, is no save's.
   const std::filesystem::path kept = scratch.Path() / "kept";
-  std::filesystem::create_directories(kept);
-  std::filesystem::create_symlink(kept / "record", game / "record");
+  std::filesystem::create_directories(kept / "folder");
+  std::filesystem::create_symlink(kept / "record", game / "folder/c");
+  std::filesystem::create_symlink(kept / "folder", game / "b.dat");
+  std::filesystem::create_symlink(kept / "aside", game / "a.bad2");
   const std::vector<std::string> keptDrafts = {"record.new1", "record.new" + ended + token};
-  std::vector<std::string> keptOthers = {"record", "other.new1", "b.dat.new7"};
+  const std::vector<std::string> keptOthers = {"record", "c.new1", "other.new1", "folder.new1",
+                                               "aside.new1"};
   for (const std::string& file : keptDrafts) scratch.Write("kept/" + file, "draft");
   for (const std::string& file : keptOthers) scratch.Write("kept/" + file, "other");
-  keptOthers.push_back("x.new1");
-  scratch.Write("kept/x.new1", "not the game's");
-  // A folder kept elsewhere is swept as the game's own, but no deeper than the game's folders go,
-  // since a link to a folder may lead anywhere: into a loop, or to the home folder.
-  std::filesystem::create_directory_symlink("..", game / "folder/up");
-  const std::filesystem::path shared = scratch.Path() / "shared";
-  std::filesystem::create_directories(shared / "screens/deeper");
-  std::filesystem::create_directory_symlink(shared, game / "elsewhere");
-  const std::vector<std::string> sharedDrafts = {"settings.txt.new1", "screens/a.dat.new2" + token};
-  const std::string tooDeep = "screens/deeper/b.new1";
-  for (const std::string& file : sharedDrafts) scratch.Write("shared/" + file, "draft");
-  scratch.Write("shared/" + tooDeep, "not the game's");
 
-  RemoveAbandonedDrafts(game);
-  RemoveAbandonedDrafts(scratch.Path() / "none");
+  RemoveAbandonedDrafts(SavesIn(game));
+  RemoveAbandonedDrafts(SavesIn(scratch.Path() / "none"));
   EXPECT_EQ(storage.Read("a"), "saved");
   for (const std::string& file : drafts) EXPECT_FALSE(storage.Exists(file)) << file;
   for (const std::string& file : keptDrafts) EXPECT_FALSE(exists(kept / file)) << file;
   for (const std::string& file : others) EXPECT_EQ(storage.Read(file), "other") << file;
   for (const std::string& file : keptOthers) EXPECT_TRUE(exists(kept / file)) << file;
-  for (const std::string& file : sharedDrafts) EXPECT_FALSE(exists(shared / file)) << file;
-  EXPECT_TRUE(exists(shared / tooDeep));
   EXPECT_TRUE(storage.DirectoryExists(folderLikeADraft));
+}
+
+// The game's own stores, as the platform sweeps them.
+std::vector<SavesOnDisk> GameSavesIn(const std::filesystem::path& data) {
+  return {{data, {LocalPlayer::Saves}},
+          {data / "documents", {tarn::GameData::Saves}},
+          {data / "private", {tarn::ScreenStateStore::Saves}}};
+}
+
+// Files of the player's that an earlier sweep took, each in its setup; the game's own drafts there
+// go all the same.
+TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
+  const std::string ended = ".new" + std::to_string(EndedProcess());
+  struct Setup {
+    std::string What;
+    std::vector<std::pair<std::string, std::string>> Links;  // where each stands, where it leads
+    std::vector<std::string> Drafts;                         // a crash's, which go
+    std::vector<std::string> Players;                        // which stay
+  };
+  const std::vector<Setup> setups = {
+      {"documents/ linked to a folder of the player's",
+       {{"tarn/documents", "papers"}},
+       {"papers/settings.txt" + ended},
+       {"papers/thesis.new2", "papers/photo.new2024", "papers/x.new1",
+        "papers/Letters/bank.txt.new1"}},
+      {"the data folder a link",
+       {{"tarn", "elsewhere"}},
+       {"elsewhere/player.txt.new1", "elsewhere/documents/times.txt" + ended,
+        "elsewhere/private/screens/index.dat.new1"},
+       {"elsewhere/thesis.new2", "elsewhere/photo.new2024", "elsewhere/documents/x.new1",
+        "elsewhere/Letters/bank.txt.new1", "elsewhere/private/screens/old/x.new1"}},
+      {"a music folder linked into the data folder",
+       {{"tarn/music", "music"}},
+       {},
+       {"music/song.new3", "music/album/track.new4"}},
+      {"a link that leads above the data folder", {{"tarn/documents/up", "."}}, {}, {"diary.new7"}},
+      {"a folder kept aside as a copy", {}, {}, {"tarn/player.txt.bad/plan.new1"}},
+      {"a link at a copy's name",
+       {{"tarn/player.txt.bad3", "outside/notes.txt"}},
+       {"tarn/player.txt.bad3.new1"},
+       {"outside/notes.txt", "outside/notes.txt.new4"}},
+      {"a link from the documents to the private store",
+       {{"tarn/documents/p", "tarn/private"}},
+       {"tarn/private/screens/screen0.dat" + ended, "tarn/private/screens/index.dat.new1"},
+       {}},
+      {"look-alikes of the game's drafts",
+       {},
+       {"tarn/private/screens/screen12.dat.new1", "tarn/documents/deaths.txt.bad10.new1"},
+       {"tarn/documents/notes.txt.new5", "tarn/documents/player.txt.new1",
+        "tarn/private/screens/screen012.dat.new1", "tarn/private/screens/screen-1.dat.new1",
+        "tarn/private/screens/x.dat.new1", "tarn/private/settings.txt.new1",
+        "tarn/documents/deaths.txt.bad11.new1", "tarn/documents/deaths.txt.bad1.new1"}}};
+  for (const Setup& setup : setups) {
+    SCOPED_TRACE(setup.What);
+    ScratchDirectory scratch;
+    const auto Plant = [&](const std::string& file, const std::string& text) {
+      std::filesystem::create_directories((scratch.Path() / file).parent_path());
+      scratch.Write(file, text);
+    };
+    for (const std::string& file : setup.Drafts) Plant(file, "half a sa");
+    for (const std::string& file : setup.Players) Plant(file, "the player's");
+    // A link leads to a file planted above, or else to a folder.
+    for (const auto& [link, target] : setup.Links) {
+      if (!exists(scratch.Path() / target))
+        std::filesystem::create_directories(scratch.Path() / target);
+      std::filesystem::create_directories((scratch.Path() / link).parent_path());
+      std::filesystem::create_symlink(scratch.Path() / target, scratch.Path() / link);
+    }
+
+    std::vector<std::string> logged;
+    const LogSink former =
+        SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+    RemoveAbandonedDrafts(GameSavesIn(scratch.Path() / "tarn"));
+    SetLogSink(former);
+    EXPECT_THAT(logged, testing::IsEmpty());
+    for (const std::string& file : setup.Drafts)
+      EXPECT_FALSE(exists(scratch.Path() / file)) << file;
+    for (const std::string& file : setup.Players) {
+      EXPECT_EQ(ReadContentFile(scratch.Path() / file), "the player's") << file;
+    }
+  }
 }
 
 // A file-size limit stands in for a disk with room for the small rewrite but not for the copy. A

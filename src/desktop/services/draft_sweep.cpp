@@ -5,24 +5,21 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <set>
-#include <utility>
-#include <vector>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "desktop/file_descriptor.h"
 #include "desktop/services/drafts.h"
 #include "desktop/services/paths.h"
 #include "desktop/services/storage_errors.h"
 #include "kit/core/log.h"
+#include "kit/services/damaged_saves.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The game's folders go two deep below its data folder. A link to a folder may lead anywhere, even
-// to the home folder, whose depths hold no drafts of the game's.
-constexpr int MostFolderDepth = 2;
 
 bool IsUntouchedFor(const FileDescriptor& file, std::chrono::seconds age) {
   struct stat status = {};
@@ -32,8 +29,8 @@ bool IsUntouchedFor(const FileDescriptor& file, std::chrono::seconds age) {
 }
 
 // Removes the draft unless its writer still holds it, or, where there are no locks, it may still be
-// being written. Reading is enough to take the lock, and lets a draft that cannot be written go
-// too.
+// being written. It is opened for writing, since on a network disk an exclusive lock needs that;
+// one that may only be read is opened for reading, which takes the lock on a local disk.
 void RemoveIfAbandoned(const fs::path& draft) {
   FileDescriptor file(open(draft.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!file.IsOpen() && errno == EACCES) {
@@ -49,6 +46,22 @@ void RemoveIfAbandoned(const fs::path& draft) {
     if (!IsUntouchedFor(file, AbandonedDraftAge)) return;
   }
   if (IsStillAt(file, draft) && unlink(draft.c_str()) != 0 && errno != ENOENT) Fail(draft, errno);
+}
+
+// Whether a file of that name is saved there, or is one of the copies kept aside of such a file.
+bool IsSavedOrCopy(const SavedFiles& saved, std::string_view name) {
+  if (saved.IsSaved(name)) return true;
+  for (int number = 1; number <= MostCopiesAside; ++number) {
+    const std::string ending = CopyAsideName("", number);
+    if (name.ends_with(ending) && saved.IsSaved(name.substr(0, name.size() - ending.size()))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+StorageError FolderError(const fs::path& folder, int reason) {
+  return StorageError(folder.string() + ": " + std::generic_category().message(reason));
 }
 
 // Names each draft or folder that a sweep could not clear, up to a few, and counts the rest.
@@ -74,54 +87,58 @@ class SweepFailures {
 
 class Sweep {
  public:
-  // Every draft there and in the folders below, through links too, and beside the files that links
-  // there lead to.
-  void Folder(const fs::path& folder, int depth = 0) {
+  // The drafts there of the saved files and their copies, and those beside the files that links at
+  // the saved files' names lead to. A link at a copy's name is never followed, as no copy follows
+  // one.
+  void Folder(const fs::path& folder, const SavedFiles& saved) {
     struct stat status = {};
-    if (depth > MostFolderDepth) return;
-    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
-    if (!visited_.emplace(status.st_dev, status.st_ino).second) return;  // a loop of mounts
-    // What a folder holds that can be listed but not searched can be neither told apart nor
-    // removed, and would go unnamed.
-    if (access(folder.c_str(), X_OK) != 0) {
-      return failures_.Add(
-          StorageError(folder.string() + ": " + std::generic_category().message(errno)));
+    if (stat(folder.c_str(), &status) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) failures_.Add(FolderError(folder, errno));
+      return;  // otherwise nothing has been saved there
     }
+    if (!S_ISDIR(status.st_mode)) return;  // nor can anything be
     for (const fs::path& entry : Entries(folder)) {
-      std::error_code error;
-      const fs::file_status own = fs::symlink_status(entry, error);
-      if (fs::is_regular_file(own) && FileOfDraft(entry.filename().native())) {
+      const std::string name = entry.filename();
+      struct stat own = {};
+      if (lstat(entry.c_str(), &own) != 0) continue;  // gone meanwhile
+      const std::optional<std::string_view> file = FileOfDraft(name);
+      if (S_ISREG(own.st_mode) && file && IsSavedOrCopy(saved, *file)) {
         Remove(entry);
-      } else if (fs::is_directory(fs::status(entry, error))) {
-        Folder(entry, depth + 1);
-      } else if (fs::is_symlink(own)) {
-        DraftsOf(entry);
+      } else if (S_ISLNK(own.st_mode) && saved.IsSaved(name)) {
+        DraftsBesideTheFileAt(entry);
       }
     }
   }
 
  private:
-  // A file kept elsewhere is saved through its link, with its drafts beside it, among files that
-  // are not the game's: only that file's own drafts go.
-  void DraftsOf(const fs::path& link) {
+  // A save through a link replaces the file that it leads to, if that is a file or nothing yet,
+  // through drafts beside it that are named after it, among files that are not the game's.
+  void DraftsBesideTheFileAt(const fs::path& link) {
+    fs::path file;
     try {
-      const fs::path file = FollowLinks(link);
-      std::error_code error;
-      if (!fs::is_directory(file.parent_path(), error)) return;  // such as a drive not mounted
-      for (const fs::path& entry : Entries(file.parent_path())) {
-        std::error_code error;
-        if (FileOfDraft(entry.filename().native()) == file.filename().native() &&
-            fs::is_regular_file(fs::symlink_status(entry, error))) {
-          Remove(entry);
-        }
-      }
+      file = FollowLinks(link);
     } catch (const StorageError&) {
-      // A loop of links: there is no file, and so no draft of one.
+      return;  // a loop of links: there is no file, and so no draft of one
+    }
+    struct stat status = {};
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return;
+    if (stat(file.parent_path().c_str(), &status) != 0) return;  // such as a drive not mounted
+    for (const fs::path& entry : Entries(file.parent_path())) {
+      if (FileOfDraft(entry.filename().native()) == file.filename().native() &&
+          lstat(entry.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        Remove(entry);
+      }
     }
   }
 
+  // What a folder holds that can be listed but not searched can be neither told apart nor removed,
+  // and would go unnamed: such a folder is named instead, as one that cannot be listed is.
   std::vector<fs::path> Entries(const fs::path& folder) {
     std::vector<fs::path> entries;
+    if (access(folder.c_str(), X_OK) != 0) {
+      failures_.Add(FolderError(folder, errno));
+      return entries;
+    }
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
@@ -139,12 +156,18 @@ class Sweep {
     }
   }
 
-  std::set<std::pair<dev_t, ino_t>> visited_;
   SweepFailures failures_;
 };
 
 }  // namespace
 
-void RemoveAbandonedDrafts(const fs::path& folder) { Sweep().Folder(folder); }
+void RemoveAbandonedDrafts(const std::vector<SavesOnDisk>& stores) {
+  Sweep sweep;
+  for (const SavesOnDisk& store : stores) {
+    for (const SavedFiles& saved : store.Files) {
+      sweep.Folder(saved.Folder.empty() ? store.Store : store.Store / saved.Folder, saved);
+    }
+  }
+}
 
 }  // namespace desktop

@@ -1,11 +1,14 @@
-// Clears away the drafts that crashes left, once at start, and only those: a draft that a writer
-// still holds, or that might still be being written, stays, as does every file that is not a draft.
+// Clears away the drafts that crashes left of the game's saves, once at start, and only those: a
+// draft that a writer still holds, or that might still be being written, stays, as does every file
+// that the game does not save.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "desktop/prelude.h"
+#include "kit/services/saved_files.h"
 
 namespace desktop {
 
@@ -13,9 +16,16 @@ namespace desktop {
 // takes well under a second.
 inline constexpr std::chrono::minutes AbandonedDraftAge{10};
 
-// Removes the drafts that crashes left in the folder and in the folders below it, down to the depth
-// of the game's own, whether links lead there or not, and those beside the files that links there
-// lead to. Every draft or folder that cannot be swept is logged.
-void RemoveAbandonedDrafts(const std::filesystem::path& folder);
+// A store's folder on disk, and what the game saves in it.
+struct SavesOnDisk {
+  std::filesystem::path Store;
+  std::vector<SavedFiles> Files;
+};
+
+// Removes the drafts of the saved files and of their copies kept aside, in the folders where they
+// are saved, and those beside the file that a link at a saved file's name leads to, where a save
+// through that link writes them. No other folder is entered. Every draft or folder of the game's
+// that cannot be swept is logged.
+void RemoveAbandonedDrafts(const std::vector<SavesOnDisk>& stores);
 
 }  // namespace desktop

@@ -13,6 +13,8 @@ class FileStorage final : public Storage {
  public:
   explicit FileStorage(std::filesystem::path root) : root_(std::move(root)) {}
 
+  const std::filesystem::path& Root() const { return root_; }
+
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
   void WriteCopy(std::string_view name, std::string_view bytes) override;

@@ -27,6 +27,9 @@ std::string TimeText(std::int64_t hundredths) {
 
 }  // namespace
 
+const SavedFiles LocalPlayer::Saves{
+    .Folder = "", .IsSaved = [](std::string_view name) { return name == RecordFile; }};
+
 LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     : storage_(storage), panel_(panel), banner_(banner) {
   try {

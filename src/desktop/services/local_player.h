@@ -7,12 +7,16 @@
 #include "desktop/overlay/panel.h"
 #include "desktop/services/player_record.h"
 #include "kit/services/gamer_services.h"
+#include "kit/services/saved_files.h"
 #include "kit/services/storage.h"
 
 namespace desktop {
 
 class LocalPlayer final : public GamerServices {
  public:
+  // The record, in the store's own folder.
+  static const SavedFiles Saves;
+
   // A record that cannot be read or written costs a warning, never the game. A damaged one costs
   // only its bad lines.
   LocalPlayer(Storage& storage, Panel& panel, Banner& banner);

@@ -1,5 +1,6 @@
 #include "shell/data/game_data.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -54,7 +55,17 @@ SaveFile AchievementFlagsFile() {
   return file;
 }
 
+// Every file of the game's data, in the order in which they are read.
+constexpr SaveFile (*Files[])() = {BestTimesFile, SettingsFile, DeathCountFile,
+                                   AchievementFlagsFile};
+
+bool IsSaveFile(std::string_view name) {
+  return std::ranges::any_of(Files, [&](const auto file) { return file().Name == name; });
+}
+
 }  // namespace
+
+const SavedFiles GameData::Saves{.Folder = "", .IsSaved = IsSaveFile};
 
 GameData::GameData(const Platform& platform) : platform_(platform) { instance_ = this; }
 
@@ -88,10 +99,7 @@ void GameData::Reset() {
 void GameData::LoadAll() {
   Reset();
   AppInfoText = platform_.ApplicationVersion;
-  Load(BestTimesFile());
-  Load(SettingsFile());
-  Load(DeathCountFile());
-  Load(AchievementFlagsFile());
+  for (const auto file : Files) Load(file());
   platform_.Gamer.ShowSignIn();
   isLoaded_ = true;
 }

@@ -9,6 +9,7 @@
 
 #include "kit/game.h"
 #include "kit/services/damaged_saves.h"
+#include "kit/services/saved_files.h"
 #include "shell/prelude.h"
 
 namespace tarn {
@@ -64,6 +65,9 @@ class GameData : public GameComponent {
 
   static GameData* Instance() { return instance_; }
   bool IsLoaded() const { return isLoaded_; }
+
+  // The four files, in the documents store's own folder.
+  static const SavedFiles Saves;
 
   // Gives every value above its start-up value.
   static void Reset();

@@ -1,6 +1,7 @@
 #include "shell/screens/screen_state_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
@@ -22,8 +23,18 @@ std::string PathOf(std::string_view file) {
   return std::string(Directory).append("/").append(file);
 }
 
-std::string ScreenPath(int ordinal) {
-  return PathOf("screen" + std::to_string(ordinal) + std::string(FileEnding));
+std::string ScreenFile(int ordinal) {
+  return "screen" + std::to_string(ordinal) + std::string(FileEnding);
+}
+
+std::string ScreenPath(int ordinal) { return PathOf(ScreenFile(ordinal)); }
+
+// Only the names that the store writes: screen12.dat, but not screen012.dat.
+bool IsStoreFile(std::string_view name) {
+  const std::size_t digits = std::min(name.find_first_of("0123456789"), name.size());
+  int ordinal = -1;
+  std::from_chars(name.data() + digits, name.data() + name.size(), ordinal);
+  return name == IndexFile || (ordinal >= 0 && name == ScreenFile(ordinal));
 }
 
 void AppendName(std::string& index, std::string_view name) {
@@ -63,6 +74,8 @@ bool Attempt(std::string_view what, Action action) {
 }
 
 }  // namespace
+
+const SavedFiles ScreenStateStore::Saves{.Folder = Directory, .IsSaved = IsStoreFile};
 
 ScreenStateStore::ScreenStateStore(ScreenDirector& director, std::span<const ScreenType> types)
     : director_(director), store_(director.GetPlatform().PrivateStore), types_(types) {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/services/saved_files.h"
 #include "kit/services/storage.h"
 #include "shell/screens/screen_type.h"
 
@@ -12,6 +13,9 @@ namespace tarn {
 
 class ScreenStateStore {
  public:
+  // The index and the screens' files, in a folder of the private store.
+  static const SavedFiles Saves;
+
   ScreenStateStore(ScreenDirector& director, std::span<const ScreenType> types);
 
   // Failures are logged, never thrown.
