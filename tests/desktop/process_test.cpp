@@ -238,6 +238,8 @@ TEST_F(ProcessTest, OnceInstalledItLooksUnderItsPrefixAndNamesAMissingFile) {
   EXPECT_THAT(Messages, ElementsAre(HasSubstr(content.string() + "/")));
 }
 
+// Only the drafts of the files that the game saves, and of their copies, are the game's: a draft's
+// name alone makes nothing the game's.
 TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftInItsFoldersAndNothingElse) {
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
   // Whatever a draft's number, only its writer's lock keeps it: a sandboxed game is process 1.
@@ -255,9 +257,7 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftInItsFoldersAndNothi
                                         "player.txt.bad" + ended,
                                         "player.txt.bad7" + ended,
                                         "private/screens/index.dat.new1",
-                                        "private/screens/screen3.dat" + ended,
-                                        "documents/notes.txt" + ended + ".00000000deadbeef",
-                                        "documents/deaths.txt.bad11" + ended};
+                                        "private/screens/screen3.dat" + ended};
   const std::map<fs::path, std::string> others = {
       {"documents/settings.txt", "False\nTrue\n4\nFalse\nTrue\n"},
       {"documents/deaths.txt", "12\n"},
@@ -267,7 +267,10 @@ TEST_F(ProcessTest, AtStartItRemovesTheDraftsThatCrashesLeftInItsFoldersAndNothi
       {"private/screens/screen0.dat" + held, ""},
       {"documents/settings.txt.new", "kept"},
       {"documents/deaths.txt.newest", "kept"},
-      {"player.txt" + ended + ".old", "kept"}};
+      {"player.txt" + ended + ".old", "kept"},
+      {"documents/notes.txt.new5", "not the game's"},
+      {"documents/notes.txt" + ended + ".00000000deadbeef", "not the game's"},
+      {"documents/deaths.txt.bad11" + ended, "not the game's"}};
   for (const fs::path& file : drafts) Plant(file, "half a sa");
   for (const auto& [file, text] : others) Plant(file, text);
   const kit::LockedFile secondCopysDraft(Data / ("documents/settings.txt" + held));
@@ -319,26 +322,28 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
 }
 
 // A player keeps the record and the settings in a folder of their own and links them into place,
-// the one by its full path, the other through a chain of two relative links. Both are saved where
-// they are kept, whole, with the links left as they are, and the start clears the drafts that a
-// crash left beside them, but nothing else there. A damaged record is kept aside in the game's own
-// folder, as a file of its own.
+// the one by its full path under a name of its own, the other through a chain of two relative
+// links. Both are saved where they are kept, whole, with the links left as they are, and the start
+// clears the drafts that a crash left beside them, which are named after the files that the links
+// lead to, but nothing else there. A damaged record is kept aside in the game's own folder, as a
+// file of its own.
 TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheDraftsBesideIt) {
   const fs::path kept = Scratch.Path() / "kept";
   fs::create_directories(kept);
   const std::string damaged = "score \"world-2\" 4500\ngarbage\n";
-  Scratch.Write("kept/player.txt", damaged);
+  Scratch.Write("kept/record.new.txt", damaged);
   Scratch.Write("kept/settings.txt", "False\nTrue\n4\nTrue\nTrue\n");
   fs::create_symlink("settings.txt", kept / "latest-settings");
   fs::create_directories(Data / "documents");
-  fs::create_symlink(kept / "player.txt", Data / "player.txt");
+  fs::create_symlink(kept / "record.new.txt", Data / "player.txt");
   fs::create_symlink("../../kept/latest-settings", Data / "documents/settings.txt");
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
   for (const std::string& draft :
-       {std::string("player.txt.new1"), "settings.txt" + ended + ".00000000deadbeef"}) {
+       {std::string("record.new.txt.new1"), "settings.txt" + ended + ".00000000deadbeef"}) {
     Scratch.Write("kept/" + draft, "half a sa");
   }
-  const std::vector<std::string> others = {"player.txt.new", "settings.txt.newer",
+  const std::vector<std::string> others = {"player.txt.new1", "record.new.txt.new0",
+                                           "record.new.txt.new", "settings.txt.newer",
                                            "diary.txt.new1"};
   for (const std::string& other : others) Scratch.Write("kept/" + other, "kept");
   // Every copy's name but the last is taken, and a link stands at that one: the copy replaces it.
@@ -350,10 +355,10 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
 
   EXPECT_EQ(PlayToAFirstDeath(), 0);
   EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: ")));
-  EXPECT_EQ(LinkAt(Data / "player.txt"), kept / "player.txt");
+  EXPECT_EQ(LinkAt(Data / "player.txt"), kept / "record.new.txt");
   EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), fs::path("../../kept/latest-settings"));
   EXPECT_EQ(LinkAt(kept / "latest-settings"), fs::path("settings.txt"));
-  EXPECT_EQ(Saved("../kept/player.txt"),
+  EXPECT_EQ(Saved("../kept/record.new.txt"),
             "achievement \"tarn.first_death\" 100\n"
             "score \"world-2\" 4500\n");
   EXPECT_EQ(Saved("../kept/settings.txt"), "False\nTrue\n4\nFalse\nTrue\n") << "the intro is over";
@@ -365,7 +370,7 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
   for (const fs::directory_entry& entry : fs::directory_iterator(kept)) {
     inKept.push_back(entry.path().filename());
   }
-  std::vector<std::string> expected = {"player.txt", "settings.txt", "latest-settings",
+  std::vector<std::string> expected = {"record.new.txt", "settings.txt", "latest-settings",
                                        "old-damage.txt"};
   expected.insert(expected.end(), others.begin(), others.end());
   EXPECT_THAT(inKept, testing::UnorderedElementsAreArray(expected))
@@ -509,38 +514,39 @@ TEST_F(ProcessTest, WithoutLocksTheSweepClearsOnlyTheDraftsThatNobodyHasTouchedF
 }
 
 // What the player may not open, list or search is named, past ten only counted, and every other
-// draft is swept all the same, one that the player may only read too. Root is bound by no mode, so
-// the game runs as a player who is not.
+// draft is swept all the same, one that the player may only read too. The folders are the game's:
+// the one where the times are kept, through a link, cannot be listed, and that of the screens can
+// be listed but not searched. Root is bound by no mode, so the game runs as a player who is not.
 TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatItCannot) {
   const std::string token = ".00000000deadbeef";
   const auto Draft = [](const std::string& file, int which, const std::string& suffix = "") {
     return fs::path(file + ".new" + std::to_string(kit::EndedProcess(which)) + suffix);
   };
-  // One folder cannot be listed, the other can be listed but not searched.
-  const fs::path closed = "documents/old";
-  const fs::path unsearchable = "private/older";
+  const fs::path closed = Scratch.Path() / "kept";
+  const fs::path unsearchable = "private/screens";
   const std::vector<fs::path> unopened = {Draft("player.txt", 0),
                                           Draft("documents/settings.txt", 1, token),
                                           Draft("documents/settings.txt.bad", 2),
-                                          Draft("private/screens/index.dat", 3),
+                                          Draft("player.txt.bad10", 3),
                                           Draft("player.txt.bad", 4, token),
                                           Draft("player.txt.bad2", 5),
                                           Draft("documents/times.txt", 6),
                                           Draft("documents/deaths.txt.bad", 7, token),
-                                          Draft("private/screens/screen0.dat", 8),
-                                          Draft("private/screens/screen1.dat", 9, token)};
+                                          Draft("documents/achievements.txt", 8),
+                                          Draft("documents/times.txt.bad3", 9, token)};
   const std::vector<fs::path> swept = {Draft("player.txt", 20),
                                        Draft("player.txt.bad", 21),
                                        Draft("documents/settings.txt", 22),
                                        Draft("documents/settings.txt.bad", 23, token),
                                        Draft("documents/deaths.txt", 24),
-                                       Draft("private/screens/index.dat", 25, token),
-                                       Draft("private/screens/screen2.dat", 26)};
+                                       Draft("documents/achievements.txt.bad", 25, token),
+                                       Draft("player.txt.bad9", 26)};
   const std::vector<fs::path> readOnly = {Draft("documents/times.txt", 30),
-                                          Draft("private/screens/screen3.dat", 31)};
+                                          Draft("player.txt.bad3", 31)};
   for (const std::size_t failures : {6, 12}) {
     SCOPED_TRACE(std::to_string(failures) + " failures");
     fs::remove_all(Data);
+    fs::remove_all(closed);
     Plant("documents/achievements.txt", FirstDeathFlags);
     for (const fs::path& file : swept) Plant(file, "half a sa");
     for (const fs::path& file : readOnly) {
@@ -553,10 +559,11 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
       Plant(file, "half a sa");
       fs::permissions(Data / file, fs::perms::none);
     }
-    Plant(Draft(unsearchable.string() + "/settings.txt", 40), "half a sa");
-    fs::create_directories(Data / closed);
-    fs::permissions(Data / closed,
-                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    Plant(Draft(unsearchable.string() + "/index.dat", 40), "half a sa");
+    fs::create_directories(closed);
+    Plant(closed / Draft("times.txt", 41), "half a sa");
+    fs::create_symlink(closed / "times.txt", Data / "documents/times.txt");
+    fs::permissions(closed, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
     fs::permissions(Data / unsearchable,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     failing.insert(failing.end(), {closed, unsearchable});
@@ -567,7 +574,7 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
         std::error_code error;
         for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::owner_all, error);
       }
-    } reopen{{Data / closed, Data / unsearchable}};
+    } reopen{{closed, Data / unsearchable}};
 
     const Player player = AsPlayer();
     EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + player.Command, player.Program), 0);
