@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "desktop/services/draft_sweep.h"
 #include "desktop/services/file_storage.h"
@@ -264,8 +266,11 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
        {{"tarn/player.txt.bad3", "outside/notes.txt"}},
        {"tarn/player.txt.bad3.new1"},
        {"outside/notes.txt", "outside/notes.txt.new4"}},
-      {"a link from the documents to the private store",
-       {{"tarn/documents/p", "tarn/private"}},
+      // However a disk orders a folder's entries, one of these is likely to come before the store.
+      {"links to the private store from folders beside it",
+       {{"tarn/documents/p", "tarn/private"},
+        {"tarn/music/p", "tarn/private"},
+        {"tarn/old/p", "tarn/private"}},
        {"tarn/private/screens/screen0.dat" + ended, "tarn/private/screens/index.dat.new1"},
        {}},
       {"look-alikes of the game's drafts",
@@ -286,8 +291,9 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
     for (const std::string& file : setup.Players) Plant(file, "the player's");
     // A link leads to a file planted above, or else to a folder.
     for (const auto& [link, target] : setup.Links) {
-      if (!exists(scratch.Path() / target))
+      if (!exists(scratch.Path() / target)) {
         std::filesystem::create_directories(scratch.Path() / target);
+      }
       std::filesystem::create_directories((scratch.Path() / link).parent_path());
       std::filesystem::create_symlink(scratch.Path() / target, scratch.Path() / link);
     }
@@ -301,7 +307,9 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
     for (const std::string& file : setup.Drafts)
       EXPECT_FALSE(exists(scratch.Path() / file)) << file;
     for (const std::string& file : setup.Players) {
-      EXPECT_EQ(ReadContentFile(scratch.Path() / file), "the player's") << file;
+      std::ostringstream text;
+      text << std::ifstream(scratch.Path() / file).rdbuf();
+      EXPECT_EQ(text.str(), "the player's") << file;
     }
   }
 }
