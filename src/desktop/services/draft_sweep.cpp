@@ -91,12 +91,7 @@ class Sweep {
   // the saved files' names lead to. A link at a copy's name is never followed, as no copy follows
   // one.
   void Folder(const fs::path& folder, const SavedFiles& saved) {
-    struct stat status = {};
-    if (stat(folder.c_str(), &status) != 0) {
-      if (errno != ENOENT && errno != ENOTDIR) failures_.Add(FolderError(folder, errno));
-      return;  // otherwise nothing has been saved there
-    }
-    if (!S_ISDIR(status.st_mode)) return;  // nor can anything be
+    if (!IsThere(folder)) return;
     for (const fs::path& entry : Entries(folder)) {
       const std::string name = entry.filename();
       struct stat own = {};
@@ -121,14 +116,23 @@ class Sweep {
       return;  // a loop of links: there is no file, and so no draft of one
     }
     struct stat status = {};
-    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return;
-    if (stat(file.parent_path().c_str(), &status) != 0) return;  // such as a drive not mounted
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return;  // never saved
+    if (!IsThere(file.parent_path())) return;
     for (const fs::path& entry : Entries(file.parent_path())) {
       if (FileOfDraft(entry.filename().native()) == file.filename().native() &&
           lstat(entry.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
         Remove(entry);
       }
     }
+  }
+
+  // Whether the folder is there to be swept. Where there is none, as on a drive not mounted, nothing
+  // can have been saved in it; one that cannot be reached is named.
+  bool IsThere(const fs::path& folder) {
+    struct stat status = {};
+    if (stat(folder.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
+    if (errno != ENOENT && errno != ENOTDIR) failures_.Add(FolderError(folder, errno));
+    return false;
   }
 
   // What a folder holds that can be listed but not searched can be neither told apart nor removed,
