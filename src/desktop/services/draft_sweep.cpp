@@ -126,8 +126,8 @@ class Sweep {
     }
   }
 
-  // Whether the folder is there to be swept. Where there is none, as on a drive not mounted, nothing
-  // can have been saved in it; one that cannot be reached is named.
+  // Whether the folder is there to be swept. Where there is none, as on a drive not mounted,
+  // nothing can have been saved in it; one that cannot be reached is named.
   bool IsThere(const fs::path& folder) {
     struct stat status = {};
     if (stat(folder.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
