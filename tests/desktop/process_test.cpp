@@ -67,6 +67,24 @@ class ProcessTest : public testing::Test {
         Scratch.Path() / output);
   }
 
+  // Runs the program to its first save, that of the record at start (see FirstDeathFlags), which
+  // it reports once made, and then ends it, sooner than Run, which waits out the splash.
+  int RunToTheFirstSave(const std::string& environment) {
+    fs::remove(Scratch.Path() / "game.log");  // an earlier run's, which would end this one at once
+    tarn::ChildProcess game = Start(environment, "game.log");
+    tarn::WaitFor("the first save", [&] {
+      return game.ExitCode() || game.Output().find("debug: event") != std::string::npos;
+    });
+    game.AskToEnd();
+    const int ended = game.Wait();
+    Messages.clear();
+    std::istringstream lines(game.Output());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("tarn: debug")) Messages.push_back(line);
+    }
+    return ended;
+  }
+
   void Plant(const fs::path& file, const std::string& text) const {
     fs::create_directories((Data / file).parent_path());
     std::ofstream(Data / file) << text;
@@ -464,16 +482,19 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
   }
 }
 
-// As on a network disk without locks, or a file system that cannot sync a folder.
+// As on a network disk without locks, which says so in any of three ways, or a file system that
+// cannot sync a folder; nor is a save stopped by a signal that breaks off its wait for a lock.
 TEST_F(ProcessTest, ASaveNeedsNeitherLocksNorAFolderThatCanBeSynced) {
   for (const std::string& refusal :
        {std::string("-e trace=flock -e inject=flock:error=ENOLCK"),
+        std::string("-e trace=flock -e inject=flock:error=EOPNOTSUPP"),
+        std::string("-e trace=flock -e inject=flock:error=ENOSYS"),
+        std::string("-e trace=flock -e inject=flock:error=EINTR:when=1"),
         "-P '" + Data.string() + "' -e trace=fsync -e inject=fsync:error=EINVAL"}) {
     SCOPED_TRACE(refusal);
     fs::remove_all(Data);
     Plant("documents/achievements.txt", FirstDeathFlags);
-    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null " +
-                  refusal),
+    EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null " + refusal),
               0);
     EXPECT_THAT(Messages, testing::IsEmpty());
     EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
@@ -597,12 +618,13 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
 }
 
 // The first copy is held in the sync of its draft, and the second copy's sweep at start must see
-// that the draft is still being written.
+// that the draft is still being written, though a signal broke off the first one's wait for its
+// lock.
 TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
   Plant("documents/achievements.txt", FirstDeathFlags);
   tarn::ChildProcess first = Start(
-      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync "
-      "-e inject=fsync:delay_enter=15s:when=1",
+      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync,flock "
+      "-e inject=flock:error=EINTR:when=1 -e inject=fsync:delay_enter=15s:when=1",
       "first.log");
   const auto Drafts = [&] {
     std::vector<fs::path> drafts;
