@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +11,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/virtual_display.h"
+#include "desktop/file_descriptor.h"
 #include "desktop/services/draft_sweep.h"
+#include "desktop/services/file_storage.h"
 #include "kit/services/damaged_saves.h"
 #include "support/child_process.h"
 #include "support/ended_process.h"
@@ -651,6 +655,80 @@ TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
     copy->AskToEnd();
     EXPECT_EQ(copy->Wait(), 0);
   }
+}
+
+// A sweep that starts while a new draft waits for its lock takes it, as it would a crash's; the
+// writer then finds it gone and writes another. The wait is held long enough for the sweep.
+TEST_F(ProcessTest, ASaveWhoseNewDraftIsSweptBeforeItsLockWritesAnother) {
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  tarn::ChildProcess game = Start(
+      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=flock "
+      "-e inject=flock:delay_enter=3s:when=1",
+      "game.log");
+  fs::path draft;
+  tarn::WaitFor("the record's draft", [&] {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Data)) {
+      if (entry.path().filename().string().starts_with("player.txt.new")) draft = entry.path();
+    }
+    return !draft.empty();
+  });
+  RemoveAbandonedDrafts(Data);
+  // Gone and not yet renamed: the sweep took it.
+  ASSERT_FALSE(fs::exists(draft));
+  ASSERT_FALSE(fs::exists(Data / "player.txt")) << "the wait for the lock was over too soon";
+
+  tarn::WaitFor("the save",
+                [&] { return game.Output().find("debug: event") != std::string::npos; });
+  EXPECT_THAT(game.Output(), testing::Not(HasSubstr("warning")));
+  EXPECT_EQ(Saved("player.txt"), "achievement \"tarn.first_death\" 100\n");
+  game.AskToEnd();
+  EXPECT_EQ(game.Wait(), 0);
+}
+
+// Each save writes a draft of a name of its own, even beside drafts of its own process number that
+// crashes left, as in a sandbox, where every copy is process 1, and on a disk without locks, where
+// the sweep leaves a young draft. And whatever draft a save writes, the next start clears, should a
+// crash leave it. A random part written too short is short only where its first digit would be 0,
+// in one draft of sixteen, so there are drafts enough to show one.
+TEST_F(ProcessTest, EachSaveHasADraftOfItsOwnWhichTheNextStartClearsIfACrashLeftIt) {
+  constexpr std::size_t Saves = 100;
+  const std::string record = "score \"world-1\" 5\n";
+  fs::create_directories(Data);
+  const FileDescriptor watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+  ASSERT_TRUE(watch.IsOpen());
+  ASSERT_GE(inotify_add_watch(watch.Number(), Data.c_str(), IN_CREATE), 0);
+  const auto Created = [&] {
+    std::vector<std::string> names;
+    alignas(inotify_event) std::array<char, 4096> events;
+    for (ssize_t size; (size = read(watch.Number(), events.data(), events.size())) > 0;) {
+      for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+        names.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  };
+  FileStorage storage(Data);
+  std::set<std::string> drafts;
+  for (std::size_t save = 0; save < Saves; ++save) {
+    ASSERT_NO_THROW(storage.Write("player.txt", record)) << "save " << save;
+    const std::vector<std::string> created = Created();
+    ASSERT_THAT(created, ElementsAre(testing::StartsWith("player.txt.new")));
+    Plant(created.front(), "half a sa");  // as a crash leaves it
+    Created();
+    drafts.insert(created.front());
+  }
+  EXPECT_EQ(drafts.size(), Saves);
+
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  EXPECT_EQ(RunToTheFirstSave(""), 0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  std::vector<std::string> left;
+  std::ranges::copy_if(drafts, std::back_inserter(left),
+                       [&](const std::string& draft) { return fs::exists(Data / draft); });
+  EXPECT_THAT(left, testing::IsEmpty());
+  EXPECT_EQ(Saved("player.txt"), "achievement \"tarn.first_death\" 100\n" + record);
 }
 
 // Two sandboxed copies have the same process number. On a disk without locks, drafts of their own
