@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "desktop/services/draft_sweep.h"
@@ -279,7 +280,7 @@ TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
     }
   }
 
-  enum Outcome { Stopped, Saved, NotAFolder, NotThePlayer };
+  enum Outcome { Stopped, Saved, NotAFolder, StoppedForAnotherReason, NotThePlayer };
   const pid_t child = fork();
   if (child == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
@@ -290,15 +291,17 @@ TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
       WriteOverDamage(storage, "save", "new", damage);
     } catch (const NotAFileError&) {
       _exit(NotAFolder);
-    } catch (const StorageError&) {
-      _exit(Stopped);
+    } catch (const StorageError& error) {
+      const std::string refused = files.back() + ": " + std::strerror(EPERM);
+      _exit(std::string(error.what()).ends_with(refused) ? Stopped : StoppedForAnotherReason);
     }
     _exit(Saved);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), Stopped) << "0 stopped, 1 saved, 2 a folder, 3 still root";
+  EXPECT_EQ(WEXITSTATUS(status), Stopped)
+      << "0 stopped, 1 saved, 2 a folder, 3 stopped for another reason, 4 still root";
   EXPECT_EQ(storage.Read("save"), damaged);
   EXPECT_EQ(storage.Read(files.back()), "older");
   EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(files)) << "and no draft";
