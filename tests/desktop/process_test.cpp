@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +11,14 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/virtual_display.h"
+#include "desktop/file_descriptor.h"
 #include "desktop/services/draft_sweep.h"
+#include "desktop/services/file_storage.h"
+#include "desktop/services/local_player.h"
 #include "kit/services/damaged_saves.h"
 #include "support/child_process.h"
 #include "support/ended_process.h"
@@ -65,6 +70,24 @@ class ProcessTest : public testing::Test {
         "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
             Scratch.Path().string() + "' " + environment + " '" + TARN_PROGRAM + "'",
         Scratch.Path() / output);
+  }
+
+  // Runs the program to its first save, that of the record at start (see FirstDeathFlags), which
+  // it reports once made, and then ends it, sooner than Run, which waits out the splash.
+  int RunToTheFirstSave(const std::string& environment) {
+    fs::remove(Scratch.Path() / "game.log");  // an earlier run's, which would end this one at once
+    tarn::ChildProcess game = Start(environment, "game.log");
+    tarn::WaitFor("the first save", [&] {
+      return game.ExitCode() || game.Output().find("debug: event") != std::string::npos;
+    });
+    game.AskToEnd();
+    const int ended = game.Wait();
+    Messages.clear();
+    std::istringstream lines(game.Output());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("tarn: debug")) Messages.push_back(line);
+    }
+    return ended;
   }
 
   void Plant(const fs::path& file, const std::string& text) const {
@@ -469,16 +492,19 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
   }
 }
 
-// As on a network disk without locks, or a file system that cannot sync a folder.
+// As on a network disk without locks, which says so in any of three ways, or a file system that
+// cannot sync a folder; nor is a save stopped by a signal that breaks off its wait for a lock.
 TEST_F(ProcessTest, ASaveNeedsNeitherLocksNorAFolderThatCanBeSynced) {
   for (const std::string& refusal :
        {std::string("-e trace=flock -e inject=flock:error=ENOLCK"),
+        std::string("-e trace=flock -e inject=flock:error=EOPNOTSUPP"),
+        std::string("-e trace=flock -e inject=flock:error=ENOSYS"),
+        std::string("-e trace=flock -e inject=flock:error=EINTR:when=1"),
         "-P '" + Data.string() + "' -e trace=fsync -e inject=fsync:error=EINVAL"}) {
     SCOPED_TRACE(refusal);
     fs::remove_all(Data);
     Plant("documents/achievements.txt", FirstDeathFlags);
-    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null " +
-                  refusal),
+    EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null " + refusal),
               0);
     EXPECT_THAT(Messages, testing::IsEmpty());
     EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
@@ -604,12 +630,13 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
 }
 
 // The first copy is held in the sync of its draft, and the second copy's sweep at start must see
-// that the draft is still being written.
+// that the draft is still being written, though a signal broke off the first one's wait for its
+// lock.
 TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
   Plant("documents/achievements.txt", FirstDeathFlags);
   tarn::ChildProcess first = Start(
-      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync "
-      "-e inject=fsync:delay_enter=15s:when=1",
+      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync,flock "
+      "-e inject=flock:error=EINTR:when=1 -e inject=fsync:delay_enter=15s:when=1",
       "first.log");
   const auto Drafts = [&] {
     std::vector<fs::path> drafts;
@@ -636,6 +663,80 @@ TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
     copy->AskToEnd();
     EXPECT_EQ(copy->Wait(), 0);
   }
+}
+
+// A sweep that starts while a new draft waits for its lock takes it, as it would a crash's; the
+// writer then finds it gone and writes another. The wait is held long enough for the sweep.
+TEST_F(ProcessTest, ASaveWhoseNewDraftIsSweptBeforeItsLockWritesAnother) {
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  tarn::ChildProcess game = Start(
+      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=flock "
+      "-e inject=flock:delay_enter=3s:when=1",
+      "game.log");
+  fs::path draft;
+  tarn::WaitFor("the record's draft", [&] {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Data)) {
+      if (entry.path().filename().string().starts_with("player.txt.new")) draft = entry.path();
+    }
+    return !draft.empty();
+  });
+  RemoveAbandonedDrafts({{Data, {LocalPlayer::Saves}}});
+  // Gone and not yet renamed: the sweep took it.
+  ASSERT_FALSE(fs::exists(draft));
+  ASSERT_FALSE(fs::exists(Data / "player.txt")) << "the wait for the lock was over too soon";
+
+  tarn::WaitFor("the save",
+                [&] { return game.Output().find("debug: event") != std::string::npos; });
+  EXPECT_THAT(game.Output(), testing::Not(HasSubstr("warning")));
+  EXPECT_EQ(Saved("player.txt"), "achievement \"tarn.first_death\" 100\n");
+  game.AskToEnd();
+  EXPECT_EQ(game.Wait(), 0);
+}
+
+// Each save writes a draft of a name of its own, even beside drafts of its own process number that
+// crashes left, as in a sandbox, where every copy is process 1, and on a disk without locks, where
+// the sweep leaves a young draft. And whatever draft a save writes, the next start clears, should a
+// crash leave it. A random part written too short is short only where its first digit would be 0,
+// in one draft of sixteen, so there are drafts enough to show one.
+TEST_F(ProcessTest, EachSaveHasADraftOfItsOwnWhichTheNextStartClearsIfACrashLeftIt) {
+  constexpr std::size_t Saves = 100;
+  const std::string record = "score \"world-1\" 5\n";
+  fs::create_directories(Data);
+  const FileDescriptor watch(inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+  ASSERT_TRUE(watch.IsOpen());
+  ASSERT_GE(inotify_add_watch(watch.Number(), Data.c_str(), IN_CREATE), 0);
+  const auto Created = [&] {
+    std::vector<std::string> names;
+    alignas(inotify_event) std::array<char, 4096> events;
+    for (ssize_t size; (size = read(watch.Number(), events.data(), events.size())) > 0;) {
+      for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+        names.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  };
+  FileStorage storage(Data);
+  std::set<std::string> drafts;
+  for (std::size_t save = 0; save < Saves; ++save) {
+    ASSERT_NO_THROW(storage.Write("player.txt", record)) << "save " << save;
+    const std::vector<std::string> created = Created();
+    ASSERT_THAT(created, ElementsAre(testing::StartsWith("player.txt.new")));
+    Plant(created.front(), "half a sa");  // as a crash leaves it
+    Created();
+    drafts.insert(created.front());
+  }
+  EXPECT_EQ(drafts.size(), Saves);
+
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  EXPECT_EQ(RunToTheFirstSave(""), 0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  std::vector<std::string> left;
+  std::ranges::copy_if(drafts, std::back_inserter(left),
+                       [&](const std::string& draft) { return fs::exists(Data / draft); });
+  EXPECT_THAT(left, testing::IsEmpty());
+  EXPECT_EQ(Saved("player.txt"), "achievement \"tarn.first_death\" 100\n" + record);
 }
 
 // Two sandboxed copies have the same process number. On a disk without locks, drafts of their own

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -346,6 +349,63 @@ TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
   EXPECT_EQ(storage.Read("save.bad10"), damaged);
   EXPECT_FALSE(std::filesystem::is_symlink(scratch.Path() / "save.bad10"));
   EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "folder"));
+}
+
+// In a folder shared as /tmp is, whose sticky bit keeps each player's files their own, no copy can
+// replace another player's file at the last copy's name. That is no folder in the way: the save
+// stops, and the damaged file stays whole. Root is bound by no sticky bit, so a child that has
+// given up root saves.
+TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can give the last copy's name to another player and then save as "
+                    "a player whom the sticky bit binds";
+  }
+  constexpr uid_t Nobody = 65534;
+  ScratchDirectory scratch;
+  const std::filesystem::path shared = scratch.Path() / "shared";
+  std::filesystem::create_directory(shared);
+  using enum std::filesystem::perms;
+  std::filesystem::permissions(scratch.Path(), owner_all | group_exec | others_exec);
+  std::filesystem::permissions(shared, all | sticky_bit);
+  FileStorage storage(shared);
+  const std::string damaged(100, 'x');
+  std::vector<std::string> files = {"save"};
+  for (int number = 1; number <= MostCopiesAside; ++number) {
+    files.push_back(CopyAsideName("save", number));
+  }
+  for (const std::string& file : files) {
+    storage.Write(file, file == "save" ? damaged : "older");
+    // All but the last copy are the player's.
+    if (file != files.back()) {
+      ASSERT_EQ(lchown((shared / file).c_str(), Nobody, Nobody), 0);
+    }
+  }
+
+  enum Outcome { Stopped, Saved, NotAFolder, StoppedForAnotherReason, NotThePlayer };
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+      _exit(NotThePlayer);
+    }
+    Damage damage{.IsPending = true, .Bytes = damaged};
+    try {
+      WriteOverDamage(storage, "save", "new", damage);
+    } catch (const NotAFileError&) {
+      _exit(NotAFolder);
+    } catch (const StorageError& error) {
+      const std::string refused = files.back() + ": " + std::strerror(EPERM);
+      _exit(std::string(error.what()).ends_with(refused) ? Stopped : StoppedForAnotherReason);
+    }
+    _exit(Saved);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), Stopped)
+      << "0 stopped, 1 saved, 2 a folder, 3 stopped for another reason, 4 still root";
+  EXPECT_EQ(storage.Read("save"), damaged);
+  EXPECT_EQ(storage.Read(files.back()), "older");
+  EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(files)) << "and no draft";
 }
 
 TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {

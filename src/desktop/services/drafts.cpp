@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view DraftMark = ".new";
 constexpr std::size_t TokenDigits = 16;
+// A random name is found taken only if the random part is broken, and a new draft is swept from its
+// writer only by a copy starting meanwhile: a few tries are plenty, and endless ones would hang.
+constexpr int MostDraftNamesTried = 10;
 
 bool IsNumber(std::string_view text) {
   unsigned long value = 0;
@@ -43,7 +46,7 @@ void WaitForLock(const FileDescriptor& file, const fs::path& path) {
 
 // A new file, so that nothing already standing at its name is ever opened, followed or written.
 FileDescriptor CreateDraft(const fs::path& file, fs::path& draft) {
-  for (;;) {
+  for (int tried = 0; tried < MostDraftNamesTried; ++tried) {
     draft = NewDraftName(file);
     FileDescriptor created(
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -57,6 +60,8 @@ FileDescriptor CreateDraft(const fs::path& file, fs::path& draft) {
     }
     if (IsStillAt(created, draft)) return created;
   }
+  throw StorageError(file.string() + ": each of the " + std::to_string(MostDraftNamesTried) +
+                     " names tried for its draft was taken");
 }
 
 void WriteAll(const FileDescriptor& file, const fs::path& path, std::string_view bytes) {
