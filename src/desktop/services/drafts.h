@@ -19,7 +19,7 @@ namespace desktop {
 // Afterwards the file is the new one, whole; if this throws StorageError, it is the old one. Where
 // a file stands at the model, the file that is replaced or the one that a copy is made of, the new
 // one takes its mode, and its owner and group where the game may set them, as a careful editor
-// does; otherwise it gets the usual mode of a new file. Its draft is never more open meanwhile.
+// does; otherwise it gets the usual mode of a new file. Its draft is never more open than that.
 void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes,
                   const std::filesystem::path& model);
 
