@@ -467,6 +467,10 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
       fs::create_directories(folder);
       fs::create_symlink(folder + "/player.txt", Data / "player.txt");
     }
+    // A record that the player keeps private.
+    const fs::path record = fs::path(folder) / "player.txt";
+    std::ofstream(record) << "score \"world-2\" 4500\n";
+    fs::permissions(record, fs::perms::owner_read | fs::perms::owner_write);
     const fs::path trace = Scratch.Path() / "trace";
     // The leak check of a sanitized build cannot run under a tracer; the other runs make it.
     EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 strace -qq -e "
@@ -480,6 +484,9 @@ TEST_F(ProcessTest, ASaveIsSyncedThenRenamedAndThenItsFolderIsSynced) {
     const std::optional<std::size_t> open = calls.FindOpen(
         {"openat(AT_FDCWD, \"" + folder + "/player.txt.new", "O_WRONLY", "O_CREAT", "O_EXCL"});
     ASSERT_TRUE(open) << "the record is written";
+    EXPECT_EQ(calls.FindOpen({calls.Path(*open) + "\"", ", 0600)"}), open)
+        << "the draft is the player's alone while the record is written into it";
+    EXPECT_EQ(fs::status(record).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     const std::optional<std::size_t> renamed =
         calls.Find({"rename(\"" + calls.Path(*open) + "\", \"" + folder + "/player.txt\")"}, *open);
     ASSERT_TRUE(renamed);

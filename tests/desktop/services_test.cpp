@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <sstream>
 
 #include "desktop/services/draft_sweep.h"
@@ -136,7 +137,7 @@ TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
 
   storage.Write("record", "new");
   storage.Write("dangling", "created");
-  storage.WriteCopy("copy", "a copy");
+  storage.WriteCopy("copy", "a copy", "record");
   EXPECT_EQ(storage.Read("record"), "new");
   EXPECT_EQ(ReadContentFile(record), "new");
   EXPECT_EQ(std::filesystem::read_symlink(game / "record"), "chained");
@@ -150,6 +151,81 @@ TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
 
   std::filesystem::create_symlink("loop", game / "loop");
   EXPECT_THROW(storage.Write("loop", "x"), StorageError);
+}
+
+// A file's mode and owner, as "0640 65534:0".
+std::string LooksOf(const std::filesystem::path& file) {
+  struct stat entry = {};
+  if (stat(file.c_str(), &entry) != 0) return "nothing";
+  std::ostringstream looks;
+  looks << std::oct << std::setfill('0') << std::setw(4) << (entry.st_mode & 07777) << std::dec
+        << " " << entry.st_uid << ":" << entry.st_gid;
+  return looks.str();
+}
+
+// A save keeps the mode of the file that it replaces, in place and behind a link, and so does the
+// damaged version kept aside before it; where the test is root, who may give a file away, the
+// owner and group are kept too. A file made new gets the usual mode.
+TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
+  constexpr uid_t Nobody = 65534;
+  const bool isRoot = geteuid() == 0;
+  const mode_t umaskBefore = umask(022);
+  ScratchDirectory scratch;
+  const std::filesystem::path game = scratch.Path() / "game";
+  std::filesystem::create_directories(game);
+  std::filesystem::create_directories(scratch.Path() / "kept");
+  FileStorage storage(game);
+  for (const mode_t mode : {0600, 0660, 0640, 0444}) {
+    for (const bool isLinked : {false, true}) {
+      const std::string name =
+          (std::ostringstream() << std::oct << mode).str() + (isLinked ? "-linked" : "");
+      SCOPED_TRACE(name);
+      const std::filesystem::path file =
+          scratch.Write((isLinked ? "kept/" : "game/") + name, "damaged");
+      if (isLinked) std::filesystem::create_symlink(file, game / name);
+      ASSERT_EQ(chmod(file.c_str(), mode), 0);
+      if (isRoot) {
+        ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0);
+      }
+      const std::string looks = LooksOf(file);
+
+      Damage damage{.IsPending = true, .Bytes = "damaged"};
+      WriteOverDamage(storage, name, "saved", damage);
+      EXPECT_EQ(storage.Read(name), "saved");
+      EXPECT_EQ(LooksOf(file), looks);
+      EXPECT_EQ(storage.Read(name + ".bad"), "damaged");
+      EXPECT_EQ(LooksOf(game / (name + ".bad")), looks) << "the copy kept aside";
+      EXPECT_EQ(std::filesystem::is_symlink(game / name), isLinked);
+    }
+  }
+  storage.Write("new", "");
+  EXPECT_THAT(LooksOf(game / "new"), testing::StartsWith("0644 "));
+  umask(umaskBefore);
+}
+
+// A player may give a file only to a group of his own. Where the file's group is another, the save
+// is made all the same, and the player's own group may do no more with it than anyone.
+TEST(FileStorageTest, AGroupThatThePlayerMayNotKeepCostsNeitherTheSaveNorItsPrivacy) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can give a player's file a group that is not the player's";
+  }
+  constexpr uid_t Nobody = 65534;
+  ScratchDirectory scratch;
+  ASSERT_EQ(chown(scratch.Path().c_str(), Nobody, Nobody), 0);
+  const std::filesystem::path file = scratch.Write("save", "old");
+  ASSERT_EQ(chown(file.c_str(), Nobody, 0), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  EXPECT_EXIT(
+      {
+        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+          std::exit(2);
+        }
+        FileStorage(scratch.Path()).Write("save", "new");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadContentFile(file), "new");
+  EXPECT_EQ(LooksOf(file), "0600 65534:65534");
 }
 
 // A store that saves `a` and `b.dat` in its own folder, and `c` in `folder`.

@@ -23,6 +23,8 @@ constexpr std::size_t TokenDigits = 16;
 // A random name is found taken only if the random part is broken, and a new draft is swept from its
 // writer only by a copy starting meanwhile: a few tries are plenty, and endless ones would hang.
 constexpr int MostDraftNamesTried = 10;
+constexpr mode_t NewFileMode = 0666;  // less the umask, as every program makes a file
+constexpr mode_t PrivateMode = 0600;  // its owner's alone, until it takes after the file replaced
 
 bool IsNumber(std::string_view text) {
   unsigned long value = 0;
@@ -45,11 +47,11 @@ void WaitForLock(const FileDescriptor& file, const fs::path& path) {
 }
 
 // A new file, so that nothing already standing at its name is ever opened, followed or written.
-FileDescriptor CreateDraft(const fs::path& file, fs::path& draft) {
+FileDescriptor CreateDraft(const fs::path& file, fs::path& draft, mode_t mode) {
   for (int tried = 0; tried < MostDraftNamesTried; ++tried) {
     draft = NewDraftName(file);
     FileDescriptor created(
-        open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!created.IsOpen() && errno == EEXIST) continue;
     if (!created.IsOpen()) Fail(draft, errno);
     try {
@@ -62,6 +64,34 @@ FileDescriptor CreateDraft(const fs::path& file, fs::path& draft) {
   }
   throw StorageError(file.string() + ": each of the " + std::to_string(MostDraftNamesTried) +
                      " names tried for its draft was taken");
+}
+
+// The file that the new one takes after, if one stands there.
+std::optional<struct stat> FileAt(const fs::path& model) {
+  struct stat entry = {};
+  if (stat(model.c_str(), &entry) == 0) {
+    return S_ISREG(entry.st_mode) ? std::optional(entry) : std::nullopt;
+  }
+  if (errno != ENOENT) Fail(model, errno);
+  return std::nullopt;
+}
+
+// The owner goes first and the mode after, both before the bytes. A save is no program, so the
+// set-id bits are not handed on.
+void TakeAfter(const struct stat& model, const FileDescriptor& draft, const fs::path& path) {
+  struct stat made = {};
+  if (fstat(draft.Number(), &made) != 0) Fail(path, errno);
+  // Only root may give a file away, and a player may give it only to a group of his own.
+  const bool isKept = (made.st_uid == model.st_uid && made.st_gid == model.st_gid) ||
+                      fchown(draft.Number(), model.st_uid, model.st_gid) == 0;
+  const bool isGroupKept =
+      isKept || made.st_gid == model.st_gid || fchown(draft.Number(), -1, model.st_gid) == 0;
+  mode_t mode = model.st_mode & 0777;
+  // In a group that is not the file's own, its members may do no more than anyone.
+  if (!isGroupKept) mode = (mode & 0707) | ((mode & 07) << 3);
+  // Some disks, such as FAT ones, give every file one mode and refuse another: the draft then
+  // keeps the one that it was created with.
+  fchmod(draft.Number(), mode);
 }
 
 void WriteAll(const FileDescriptor& file, const fs::path& path, std::string_view bytes) {
@@ -105,11 +135,13 @@ bool LocksAreMissing(int reason) {
   return reason == ENOLCK || reason == EOPNOTSUPP || reason == ENOSYS;
 }
 
-void ReplaceWhole(const fs::path& file, std::string_view bytes) {
+void ReplaceWhole(const fs::path& file, std::string_view bytes, const fs::path& model) {
+  const std::optional<struct stat> modelled = FileAt(model);
   fs::path draft;
   {
-    const FileDescriptor written = CreateDraft(file, draft);
+    const FileDescriptor written = CreateDraft(file, draft, modelled ? PrivateMode : NewFileMode);
     try {
+      if (modelled) TakeAfter(*modelled, written, draft);
       WriteAll(written, draft, bytes);
       PlaceOver(draft, file);
     } catch (const StorageError&) {

@@ -16,8 +16,12 @@
 
 namespace desktop {
 
-// Afterwards the file is the new one, whole; if this throws StorageError, it is the old one.
-void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes);
+// Afterwards the file is the new one, whole; if this throws StorageError, it is the old one. Where
+// a file stands at the model, the file that is replaced or the one that a copy is made of, the new
+// one takes its mode, and its owner and group where the game may set them, as a careful editor
+// does; otherwise it gets the usual mode of a new file. Its draft is never more open than that.
+void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes,
+                  const std::filesystem::path& model);
 
 // A name for a new draft of the file, which no other write has.
 std::string NewDraftName(const std::filesystem::path& file);

@@ -79,13 +79,14 @@ void FileStorage::Write(std::string_view name, std::string_view bytes) {
   if (file != path && lstat(file.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
     throw NotAFileError(path.string() + " leads to " + file.string() + ", which is not a file");
   }
-  ReplaceWhole(file, bytes);
+  ReplaceWhole(file, bytes, file);
 }
 
-void FileStorage::WriteCopy(std::string_view name, std::string_view bytes) {
+void FileStorage::WriteCopy(std::string_view name, std::string_view bytes,
+                            std::string_view original) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
-  ReplaceWhole(path, bytes);
+  ReplaceWhole(path, bytes, PathOf(original));
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {

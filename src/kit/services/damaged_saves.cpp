@@ -42,7 +42,7 @@ void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
     return;
   }
   if (damage.WasNotAFile) return;
-  if (text && (!damage.Bytes || *text == *damage.Bytes)) storage.WriteCopy(aside, *text);
+  if (text && (!damage.Bytes || *text == *damage.Bytes)) storage.WriteCopy(aside, *text, name);
 }
 
 }  // namespace

@@ -31,11 +31,14 @@ class Storage {
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
 
   // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole. Where a
-  // link stands at the name, the file that it leads to is replaced, and the link stays.
+  // link stands at the name, the file that it leads to is replaced, and the link stays. A file
+  // replaced keeps its mode, and its owner where that may be set; a new one gets the usual mode.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
   // The same, but it replaces whatever stands at the name, a link included: for a copy, which must
-  // never be written where a link leads.
-  virtual void WriteCopy(std::string_view name, std::string_view bytes) = 0;
+  // never be written where a link leads. The copy takes its mode and owner from the file that it
+  // copies, at `original` or where a link there leads.
+  virtual void WriteCopy(std::string_view name, std::string_view bytes,
+                         std::string_view original) = 0;
 
   virtual void Rename(std::string_view from, std::string_view to) = 0;  // replaces `to`
   virtual void Delete(std::string_view name) = 0;
