@@ -295,10 +295,11 @@ TEST_F(RealWindow, WhatIsNotAFileAtTheScreensFilesIsKeptAsideAndALinkThereStays)
   const auto IsFile = [](const fs::path& path) {
     return fs::is_regular_file(fs::symlink_status(path));
   };
-  window.Until(
-      "the screen state to be saved",
-      [&] { return IsFile(screens / "index.dat") && IsFile(screens / "screen0.dat"); },
-      "search --maxdepth 0 --name '' windowfocus sleep 0.5");  // the root window's
+  window.Display.Send("search --maxdepth 0 --name '' windowfocus");  // the root window's
+  window.Until("the screen state to be saved, or a warning", [&] {
+    return (IsFile(screens / "index.dat") && IsFile(screens / "screen0.dat")) ||
+           window.Game.Output().find("warning: could not") != std::string::npos;
+  });
   window.Game.AskToEnd();
   EXPECT_EQ(window.Game.Wait(), 0);
   const std::string output = window.Game.Output();

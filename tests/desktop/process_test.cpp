@@ -190,7 +190,8 @@ class ProcessTest : public testing::Test {
     if (!player.Command.empty()) {
       // Content that the player cannot reach is taken from the copy installed for them.
       if (player.Program != TARN_PROGRAM) {
-        const fs::path installed = player.Program.parent_path().parent_path() / "share/tarn/content";
+        const fs::path installed =
+            player.Program.parent_path().parent_path() / "share/tarn/content";
         for (const fs::directory_entry& entry :
              fs::directory_iterator(levels.ResourceDirectory() / tarn::ContentRootName)) {
           if (!entry.is_symlink()) continue;

@@ -137,8 +137,8 @@ TEST(FileStorageTest, WhatIsNotAFileWhereASaveIsWrittenIsNamedAndKeptAsideAndThe
   std::vector<std::string> logged;
   const LogSink formerSink =
       SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
-  for (const std::string name : {"folder.dat", "pipe.dat", "device.dat", "loop.dat",
-                                 "through-a-file.dat"}) {
+  for (const std::string name :
+       {"folder.dat", "pipe.dat", "device.dat", "loop.dat", "through-a-file.dat"}) {
     SCOPED_TRACE(name);
     logged.clear();
     Damage none;

@@ -178,8 +178,9 @@ TEST_F(SavedData, ALinkToAFileThatCannotBeReadStaysAndEachSaveIsRefused) {
   GameData::CountDeath();
   EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "77\n"}}));
   EXPECT_TRUE(documents.IsLink("deaths.txt"));
-  const auto refused = HasSubstr("could not save deaths.txt: deaths.txt leads to a file that "
-                                 "cannot be read, and both are left as they are: cannot read");
+  const auto refused = HasSubstr(
+      "could not save deaths.txt: deaths.txt leads to a file that "
+      "cannot be read, and both are left as they are: cannot read");
   EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not read deaths.txt"), refused, refused));
 
   documents.FailsToRead = false;  // as when the player has mended the file's rights
@@ -201,8 +202,8 @@ TEST_F(SavedData, DamageThatTheLatestCopyHoldsIsNotKeptAgain) {
       {{damaged}, 0},
       {{"older\n", damaged}, 0},
       {{damaged, "older\n"}, 3},
-      {{"older\n", "older\n", "older\n", "older\n", "older\n", "older\n", "older\n",
-        "older\n", "older\n", damaged},
+      {{"older\n", "older\n", "older\n", "older\n", "older\n", "older\n", "older\n", "older\n",
+        "older\n", damaged},
        0},
       {{damaged}, 2, true},
   };

@@ -57,20 +57,21 @@ void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
     return;
   } catch (const StorageError& error) {
     if (storage.IsLink(name)) {
-      throw StorageError(std::string(name) +
-                         " leads to a file that cannot be read, and both are left as they are: " +
-                         error.what());
+      throw StorageError(
+          std::string(name) +
+          " leads to a file that cannot be read, and both are left as they are: " + error.what());
     }
     storage.Rename(name, CopyAsideName(name, free));
     return;
   }
   if (damage.WasNotAFile || !text || (damage.Bytes && *text != *damage.Bytes)) return;
-  if (!IsLatestCopy(storage, name, free, *text)) storage.WriteCopy(CopyAsideName(name, free), *text);
+  if (IsLatestCopy(storage, name, free, *text)) return;
+  storage.WriteCopy(CopyAsideName(name, free), *text);
 }
 
 void NameNotAFile(const NotAFileError& error, std::string_view when) {
-  Log(LogLevel::Warning, std::string(error.what()) + "; it " + std::string(when) +
-                             " kept aside and saved anew");
+  Log(LogLevel::Warning,
+      std::string(error.what()) + "; it " + std::string(when) + " kept aside and saved anew");
 }
 
 // Keeps the pending damage aside, after which none is pending.
