@@ -1,5 +1,6 @@
 #include "kit/headless/memory_storage.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kit {
@@ -69,7 +70,11 @@ bool MemoryStorage::Exists(std::string_view name) const {
 }
 
 bool MemoryStorage::DirectoryExists(std::string_view directory) const {
-  return directories_.contains(directory) || !List(directory).empty();
+  if (directory.empty()) return !Files.empty() || !directories_.empty();
+  const std::string inside = std::string(directory) + "/";
+  return directories_.contains(directory) || std::ranges::any_of(Files, [&](const auto& file) {
+           return file.first.starts_with(inside);
+         });
 }
 
 void MemoryStorage::CreateDirectory(std::string_view directory) {
