@@ -279,6 +279,39 @@ TEST_F(RealWindow, AFileMovedAsideIsFollowedByASyncOfItsFolder) {
       << "the folder is not synced after the move";
 }
 
+// The screen state is saved when the window loses focus, under the rule of every save: a loop of
+// links and a folder at its files' names are each named by their file, kept aside whole, and saved
+// anew; and a link at a name that the stack is too short to write stays, with its file.
+TEST_F(RealWindow, WhatIsNotAFileAtTheScreensFilesIsKeptAsideAndALinkThereStays) {
+  const fs::path screens = SavedPath("private/screens");
+  fs::create_directories(screens);
+  fs::create_symlink("index.dat", screens / "index.dat");
+  Plant("private/screens/screen0.dat/inside", "the player's");
+  Plant("kept.dat", "kept elsewhere");
+  fs::create_symlink(SavedPath("kept.dat"), screens / "screen1.dat");
+
+  Window& window = Open();
+  window.UntilShown(MainMenu);
+  const auto IsFile = [](const fs::path& path) {
+    return fs::is_regular_file(fs::symlink_status(path));
+  };
+  window.Display.Send("search --maxdepth 0 --name '' windowfocus");  // the root window's
+  window.Until("the screen state to be saved, or a warning", [&] {
+    return (IsFile(screens / "index.dat") && IsFile(screens / "screen0.dat")) ||
+           window.Game.Output().find("warning: could not") != std::string::npos;
+  });
+  window.Game.AskToEnd();
+  EXPECT_EQ(window.Game.Wait(), 0);
+  const std::string output = window.Game.Output();
+  EXPECT_THAT(output, HasSubstr((screens / "index.dat").string() + " is not a file"));
+  EXPECT_THAT(output, HasSubstr((screens / "screen0.dat").string() + " is not a file"));
+  EXPECT_THAT(output, testing::Not(HasSubstr("could not save the screen state")));
+  EXPECT_EQ(fs::read_symlink(screens / "index.dat.bad"), "index.dat");
+  EXPECT_EQ(Saved("private/screens/screen0.dat.bad/inside"), "the player's");
+  EXPECT_EQ(fs::read_symlink(screens / "screen1.dat"), SavedPath("kept.dat"));
+  EXPECT_EQ(Saved("kept.dat"), "kept elsewhere");
+}
+
 // Both copies read the damage at start. The first to save keeps it aside, and the second finds it
 // gone from the file, so it keeps nothing: else the first one's good rewrite would be filed as
 // damage, here in place of the damaged file itself.

@@ -116,9 +116,9 @@ class ProcessTest : public testing::Test {
     std::string Command;  // that runs the program
     fs::path Program = TARN_PROGRAM;
   };
+  static constexpr uid_t Nobody = 65534;
   Player AsPlayer() const {
     if (geteuid() != 0) return {};
-    constexpr uid_t Nobody = 65534;
     const std::string id = std::to_string(Nobody);
     Player player{"setpriv --reuid=" + id + " --regid=" + id + " --clear-groups"};
     const std::string reach = player.Command + " test -x '" + player.Program.string() +
@@ -133,8 +133,12 @@ class ProcessTest : public testing::Test {
                  fs::copy_options::recursive);
       }
     }
-    std::vector<fs::path> owned = {Scratch.Path()};
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Scratch.Path())) {
+    GiveToPlayer(Scratch.Path());
+    return player;
+  }
+  static void GiveToPlayer(const fs::path& folder) {
+    std::vector<fs::path> owned = {folder};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
       owned.push_back(entry.path());
     }
     for (const fs::path& path : owned) {
@@ -142,7 +146,6 @@ class ProcessTest : public testing::Test {
         throw fs::filesystem_error("chown", path, {errno, std::generic_category()});
       }
     }
-    return player;
   }
 
   kit::ScratchDirectory Scratch;
@@ -200,15 +203,31 @@ class ProcessTest : public testing::Test {
 
   // Plays the program in a window of its own, on to a level whose runner falls to its death at
   // once: starting the world saves the settings, since the intro has been shown, and the death
-  // saves the count, the flags and the player's record. Then ends it, and tells how it ended.
-  int PlayToAFirstDeath() {
+  // saves the count, the flags and the player's record. Then ends it, and tells how it ended. As
+  // a player, after AsPlayer.
+  int PlayToAFirstDeath() { return PlayToAFirstDeath(Player{}); }
+  int PlayToAFirstDeath(const Player& player) {
     const tarn::StandInLevels levels("........\n...S..o.\n........\n");
     const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
     fs::copy_file(TARN_PROGRAM, program);
+    if (!player.Command.empty()) {
+      // Content that the player cannot reach is taken from the copy installed for them.
+      if (player.Program != TARN_PROGRAM) {
+        const fs::path installed =
+            player.Program.parent_path().parent_path() / "share/tarn/content";
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(levels.ResourceDirectory() / tarn::ContentRootName)) {
+          if (!entry.is_symlink()) continue;
+          fs::remove(entry.path());
+          fs::create_symlink(installed / entry.path().filename(), entry.path());
+        }
+      }
+      GiveToPlayer(levels.ResourceDirectory());
+    }
     const tarn::VirtualDisplay display;
     // Left to look for a message bus, the D-Bus library tries to start one and leaks.
     tarn::ChildProcess game(
-        HangLimit + "env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
+        HangLimit + player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
             "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" + display.Name() + " XDG_DATA_HOME='" +
             Scratch.Path().string() + "' '" + program.string() + "'",
         Scratch.Path() / "game.log");
@@ -398,6 +417,31 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
   expected.insert(expected.end(), others.begin(), others.end());
   EXPECT_THAT(inKept, testing::UnorderedElementsAreArray(expected))
       << "the drafts of a crash are gone, and the saves left none of their own";
+}
+
+// A file kept elsewhere that the player cannot read is left as it is, and so is the link to it:
+// the save is refused and says why. A file in the game's own folder that cannot be read is moved
+// aside and saved anew. Root reads every file, so the game runs as a player.
+TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
+  const fs::path kept = Scratch.Write("kept-settings.txt", "False\nTrue\n4\nTrue\nTrue\n");
+  fs::permissions(kept, fs::perms::none);
+  fs::create_directories(Data / "documents");
+  fs::create_symlink(kept, Data / "documents/settings.txt");
+  Plant("documents/deaths.txt", "12\n");
+  fs::permissions(Data / "documents/deaths.txt", fs::perms::none);
+
+  EXPECT_EQ(PlayToAFirstDeath(AsPlayer()), 0);
+  const auto refused = HasSubstr(
+      "could not save settings.txt: settings.txt leads to a file that cannot be read, and both "
+      "are left as they are: " +
+      (Data / "documents/settings.txt").string() + ": Permission denied");
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("could not read settings.txt"),
+                                    HasSubstr("could not read deaths.txt"), refused));
+  EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), kept);
+  EXPECT_EQ(Saved("../kept-settings.txt"), "False\nTrue\n4\nTrue\nTrue\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data / "documents/settings.txt.bad")));
+  EXPECT_EQ(Saved("documents/deaths.txt"), "1\n");
+  EXPECT_EQ(Saved("documents/deaths.txt.bad"), "12\n");
 }
 
 // Whatever stands at a save's name that is not a file, or a link to one, is never opened: a pipe

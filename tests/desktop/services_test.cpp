@@ -121,6 +121,49 @@ TEST(FileStorageTest, AFolderAtASavesNameIsKeptAsideOnceAndTheSaveGoesOn) {
   }
 }
 
+// Whatever is not a file at a save's name when the save is written is damage, as in a store that
+// is never read: named by its own path, kept aside whole, and the file saved anew. A listing holds
+// none of it, nor a link, which the player sets up and no delete of the game's may undo.
+TEST(FileStorageTest, WhatIsNotAFileWhereASaveIsWrittenIsNamedAndKeptAsideAndTheSaveIsMade) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  FileStorage storage(scratch.Path());
+  const fs::path folder = scratch.Path() / "screens";
+  fs::create_directories(folder / "folder.dat");
+  scratch.Write("screens/folder.dat/inside", "the player's");
+  mkfifo((folder / "pipe.dat").c_str(), 0666);
+  const struct {
+    std::string Name, LeadsTo;  // a link's
+  } links[]{{"device.dat", "/dev/zero"},
+            {"loop.dat", "loop.dat"},
+            {"through-a-file.dat", "index.dat/inside"},
+            {"linked.dat", "index.dat"}};
+  for (const auto& link : links) fs::create_symlink(link.LeadsTo, folder / link.Name);
+  scratch.Write("screens/index.dat", "");
+  EXPECT_THAT(storage.List("screens"), ElementsAre("index.dat"));
+
+  std::vector<std::string> logged;
+  const LogSink formerSink =
+      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  for (const std::string name :
+       {"folder.dat", "pipe.dat", "device.dat", "loop.dat", "through-a-file.dat"}) {
+    SCOPED_TRACE(name);
+    logged.clear();
+    Damage none;
+    WriteOverDamage(storage, "screens/" + name, "saved", none);
+    EXPECT_EQ(storage.Read("screens/" + name), "saved");
+    EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr((folder / name).string() + " "),
+                                          HasSubstr("kept aside and saved anew"))));
+  }
+  SetLogSink(formerSink);
+  EXPECT_EQ(storage.Read("screens/folder.dat.bad/inside"), "the player's");
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe.dat.bad")));
+  for (const auto& link : links) {
+    if (link.Name == "linked.dat") continue;
+    EXPECT_EQ(fs::read_symlink(folder / (link.Name + ".bad")), link.LeadsTo) << link.Name;
+  }
+}
+
 TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
   ScratchDirectory scratch;
   const std::filesystem::path game = scratch.Path() / "game";

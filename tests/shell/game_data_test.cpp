@@ -166,6 +166,68 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
             (decltype(MemoryStorage::Files){{"deaths.txt", "1\n"}, {"deaths.txt.bad", "77\n"}}));
 }
 
+// A file kept elsewhere is the player's, and so is the link to it: where it cannot be read, the
+// link is neither moved aside nor written over, and every save says why until it can be read.
+TEST_F(SavedData, ALinkToAFileThatCannotBeReadStaysAndEachSaveIsRefused) {
+  MemoryStorage& documents = Devices.Documents;
+  Files = {{"deaths.txt", "77\n"}};
+  documents.Links = {"deaths.txt"};
+  documents.FailsToRead = true;
+  Launch();
+  GameData::CountDeath();
+  GameData::CountDeath();
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "77\n"}}));
+  EXPECT_TRUE(documents.IsLink("deaths.txt"));
+  const auto refused = HasSubstr(
+      "could not save deaths.txt: deaths.txt leads to a file that "
+      "cannot be read, and both are left as they are: cannot read");
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not read deaths.txt"), refused, refused));
+
+  documents.FailsToRead = false;  // as when the player has mended the file's rights
+  GameData::CountDeath();
+  EXPECT_EQ(Files,
+            (decltype(MemoryStorage::Files){{"deaths.txt", "3\n"}, {"deaths.txt.bad", "77\n"}}));
+  EXPECT_TRUE(documents.IsLink("deaths.txt") && !documents.IsLink("deaths.txt.bad"));
+}
+
+// As after a crash between the copy and the rewrite: the latest copy already holds the damage. Only
+// a file there counts, since a link at a copy's name may lead to anything.
+TEST_F(SavedData, DamageThatTheLatestCopyHoldsIsNotKeptAgain) {
+  const std::string damaged = "5x\n";
+  const struct Case {
+    std::vector<std::string> Copies;  // at the copy names, in order
+    int NewCopy;                      // 0: none
+    bool IsLinkAtLatest = false;
+  } cases[]{
+      {{damaged}, 0},
+      {{"older\n", damaged}, 0},
+      {{damaged, "older\n"}, 3},
+      {{"older\n", "older\n", "older\n", "older\n", "older\n", "older\n", "older\n", "older\n",
+        "older\n", damaged},
+       0},
+      {{damaged}, 2, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    Files = {{"deaths.txt", damaged}};
+    for (std::size_t copy = 0; copy < test.Copies.size(); ++copy) {
+      Files[CopyAsideName("deaths.txt", static_cast<int>(copy) + 1)] = test.Copies[copy];
+    }
+    Devices.Documents.Links.clear();
+    if (test.IsLinkAtLatest) {
+      Devices.Documents.Links = {CopyAsideName("deaths.txt", static_cast<int>(test.Copies.size()))};
+    }
+    auto expected = Files;
+    expected["deaths.txt"] = "1\n";
+    if (test.NewCopy != 0) expected[CopyAsideName("deaths.txt", test.NewCopy)] = damaged;
+    Launch();
+    const int writes = Devices.Documents.WriteCount;
+    GameData::CountDeath();
+    EXPECT_EQ(Files, expected);
+    EXPECT_EQ(Devices.Documents.WriteCount - writes, test.NewCopy != 0 ? 2 : 1);
+  }
+}
+
 // The save is refused rather than let the rewrite take the damaged file's place, wherever the copy
 // was to go: a file at the last copy's name can be replaced once there is room, and a folder there
 // stands in the way of the last copy only.

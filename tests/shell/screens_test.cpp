@@ -231,6 +231,25 @@ TEST_F(ScreenState, IsWrittenOnDeactivationAndCanBeRestored) {
                                  testing::Pair("screens/screen1.dat.new77", testing::_)));
 }
 
+// Its files are under the rule of every save: what is not a file at one of their names is kept
+// aside and saved anew, and a link that the player set up at one of them stays, though the stack is
+// now too short to write it.
+TEST_F(ScreenState, WhatIsNotAFileIsKeptAsideAndALinkAtOneOfItsNamesStays) {
+  MemoryStorage& store = Devices.PrivateStore;
+  store.CreateDirectory("screens/index.dat");
+  Files = {{"screens/index.dat/inside", "the player's"},
+           {"screens/screen0.dat", "old"},
+           {"screens/screen1.dat", "kept elsewhere"}};
+  store.Links = {"screens/screen1.dat"};
+  Show<Note>().Text = "hello";
+  GetGame().SetActive(false);
+  EXPECT_THAT(Files, ElementsAre(testing::Pair("screens/index.dat", "\x04note"),
+                                 testing::Pair("screens/index.dat.bad/inside", "the player's"),
+                                 testing::Pair("screens/screen0.dat", "hello"),
+                                 testing::Pair("screens/screen1.dat", "kept elsewhere")));
+  EXPECT_TRUE(store.IsLink("screens/screen1.dat"));
+}
+
 TEST_F(ScreenState, DamageDeletesItAndAFullDiskIsSurvived) {
   for (const char* index :
        {"\x04nope", "\x09note", "\xff\xff\xff\xff\xff\xff", "\x04note\x04note"}) {

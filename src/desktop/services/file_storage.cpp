@@ -69,15 +69,18 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
   return bytes;
 }
 
-// A save kept elsewhere, with a link to it at its name, is replaced where it is kept. A link is
-// never followed to anything but a file, lest the write replace a device or a pipe outside.
+// A save kept elsewhere, with a link to it at its name, is replaced where it is kept. Nothing is
+// replaced that is not a file, lest the write take a folder's place or replace a device outside.
 void FileStorage::Write(std::string_view name, std::string_view bytes) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
   const fs::path file = FollowLinks(path);
   struct stat entry = {};
-  if (file != path && lstat(file.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
-    throw NotAFileError(path.string() + " leads to " + file.string() + ", which is not a file");
+  // A link through a file leads nowhere that a file could be.
+  if (lstat(file.c_str(), &entry) == 0 ? !S_ISREG(entry.st_mode) : errno == ENOTDIR) {
+    throw NotAFileError(file == path ? path.string() + " is not a file"
+                                     : path.string() + " leads to " + file.string() +
+                                           ", which is not a file");
   }
   ReplaceWhole(file, bytes, file);
 }
@@ -113,6 +116,11 @@ bool FileStorage::Exists(std::string_view name) const {
   return lstat(PathOf(name).c_str(), &entry) == 0;
 }
 
+bool FileStorage::IsLink(std::string_view name) const {
+  struct stat entry = {};
+  return lstat(PathOf(name).c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+}
+
 bool FileStorage::DirectoryExists(std::string_view directory) const {
   std::error_code ignored;
   return fs::is_directory(PathOf(directory), ignored);
@@ -127,7 +135,11 @@ std::vector<std::string> FileStorage::List(std::string_view directory) const {
   if (!DirectoryExists(directory)) return names;
   try {
     for (const fs::directory_entry& entry : fs::directory_iterator(PathOf(directory))) {
-      if (entry.is_regular_file()) names.push_back(entry.path().filename());
+      // Not what a link leads to, which the player set up and no delete may undo.
+      std::error_code ignored;
+      if (entry.symlink_status(ignored).type() == fs::file_type::regular) {
+        names.push_back(entry.path().filename());
+      }
     }
   } catch (const fs::filesystem_error& error) {
     Check(PathOf(directory), error.code());

@@ -21,6 +21,7 @@ class FileStorage final : public Storage {
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
+  bool IsLink(std::string_view name) const override;
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;

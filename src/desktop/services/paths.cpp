@@ -23,7 +23,10 @@ fs::path FollowLinks(const fs::path& path) {
   for (int followed = 0;; ++followed) {
     struct stat entry = {};
     if (lstat(file.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return file;
-    if (followed == MostLinksFollowed) Fail(path, ELOOP);
+    if (followed == MostLinksFollowed) {
+      throw NotAFileError(path.string() +
+                          " is not a file: " + std::generic_category().message(ELOOP));
+    }
     std::error_code error;
     const fs::path target = fs::read_symlink(file, error);
     Check(file, error);

@@ -9,7 +9,7 @@
 namespace desktop {
 
 // The file that a link, or a chain of links, at the path leads to; the path itself if no link
-// stands there. The file it names need not exist.
+// stands there. The file it names need not exist; a loop of links leads to none, NotAFileError.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
 // Renames over what stands at the other name, throwing NotAFileError if a folder there is in the

@@ -15,15 +15,17 @@ class MemoryStorage : public Storage {
   bool FailsToWrite = false;             // and to change anything else
   std::size_t Room = std::string::npos;  // the most that one write may hold; renames need none
   int WriteCount = 0;
+  // The names at which a link stands, whose file is kept under the name. Writes keep the link, a
+  // rename moves it, and a copy or a delete replaces it.
+  std::set<std::string, std::less<>> Links;
 
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
-  void WriteCopy(std::string_view name, std::string_view bytes, std::string_view) override {
-    Write(name, bytes);
-  }
+  void WriteCopy(std::string_view name, std::string_view bytes, std::string_view) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
+  bool IsLink(std::string_view name) const override { return Links.contains(name); }
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;

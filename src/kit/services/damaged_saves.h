@@ -46,9 +46,12 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 // it could not be read, to the first of its copy names at which nothing stands, or to the last once
 // all are taken, so that the first nine damaged versions and the latest are kept. Only the bytes
 // that were read are kept: if the file no longer holds them, another copy of the game has kept them
-// already. A version that cannot be kept stops the write, unless it was to go to the last copy's
-// name and a folder stands there, which no copy can replace; then it is logged and the file is
-// written all the same.
+// already, as it has if the latest copy holds them. Whatever stands at the name that is not a file,
+// though it was not there when the file was read, is damage too: named, kept aside, and the file
+// saved anew. A link to a file that cannot be read is neither moved nor written through: the save
+// is refused, and the file waits for a later one. A version that cannot be kept stops the write,
+// unless it was to go to the last copy's name and a folder stands there, which no copy can
+// replace; then it is logged and the file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      Damage& damage);
 

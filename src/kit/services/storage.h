@@ -20,8 +20,9 @@ class NotAFileError : public StorageError {
   using StorageError::StorageError;
 };
 
-// Whatever fails throws StorageError. Writes and renames throw NotAFileError where a folder stands
-// at the name that they would replace.
+// Whatever fails throws StorageError. A write throws NotAFileError where what stands at its name is
+// neither a file nor a link to one, such as a folder, a pipe or a loop of links; a rename, where a
+// folder stands at the name that it would replace.
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -45,10 +46,13 @@ class Storage {
 
   // Whether anything stands at the name: a file, a directory or whatever else.
   virtual bool Exists(std::string_view name) const = 0;
+  // Whether a link stands at the name, wherever it leads: the file kept elsewhere is the player's.
+  virtual bool IsLink(std::string_view name) const = 0;
   virtual bool DirectoryExists(std::string_view directory) const = 0;
   virtual void CreateDirectory(std::string_view directory) = 0;
 
-  // The files directly inside, by their bare names, sorted.
+  // The files directly inside, by their bare names, sorted: no link, nor anything else that is not
+  // a file.
   virtual std::vector<std::string> List(std::string_view directory) const = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "kit/core/log.h"
+#include "kit/services/damaged_saves.h"
 #include "shell/screens/screen_director.h"
 
 namespace tarn {
@@ -105,15 +106,20 @@ void ScreenStateStore::WriteScreens() {
   std::vector<ScreenBase*> screens = director_.GetScreens();
   std::erase_if(screens, [](const ScreenBase* screen) { return !screen->CanSaveState; });
 
+  // The store is never read, so whatever is not a file at a file's name is found as it is written.
+  const auto Write = [this](const std::string& path, std::string_view bytes) {
+    Damage none;
+    WriteOverDamage(store_, path, bytes, none);
+  };
   std::string index;
   for (const ScreenBase* screen : screens) AppendName(index, NameOf(*screen));
-  store_.Write(PathOf(IndexFile), index);
+  Write(PathOf(IndexFile), index);
 
   int ordinal = 0;
   for (ScreenBase* screen : screens) {
     std::ostringstream state;
     screen->SaveState(state);
-    store_.Write(ScreenPath(ordinal++), state.view());
+    Write(ScreenPath(ordinal++), state.view());
   }
 }
 
@@ -134,7 +140,8 @@ void ScreenStateStore::ReadScreens() {
   }
 }
 
-// Only the store's own files, which spares a draft that another copy of the game is writing.
+// Only the store's own files, which spares a draft that another copy of the game is writing, the
+// copies kept aside, and any link that the player has set up at one of its names.
 void ScreenStateStore::DeleteScreenState() {
   for (const std::string& file : store_.List(Directory)) {
     if (file.ends_with(FileEnding)) store_.Delete(PathOf(file));
