@@ -226,8 +226,10 @@ TEST_F(ScreenState, IsWrittenOnDeactivationAndCanBeRestored) {
 
   Relaunch();
   Files["screens/screen1.dat.new77"] = "what a second copy of the game is writing";
+  Files["screens/notes.dat"] = "the player's, not the store's";
   Director().SaveScreenState();
   EXPECT_THAT(Files, ElementsAre(testing::Pair("screens/index.dat", ""),
+                                 testing::Pair("screens/notes.dat", testing::_),
                                  testing::Pair("screens/screen1.dat.new77", testing::_)));
 }
 

@@ -141,10 +141,11 @@ void ScreenStateStore::ReadScreens() {
 }
 
 // Only the store's own files, which spares a draft that another copy of the game is writing, the
-// copies kept aside, and any link that the player has set up at one of its names.
+// copies kept aside, any other file in the folder, and any link that the player has set up at one
+// of its names.
 void ScreenStateStore::DeleteScreenState() {
   for (const std::string& file : store_.List(Directory)) {
-    if (file.ends_with(FileEnding)) store_.Delete(PathOf(file));
+    if (IsStoreFile(file)) store_.Delete(PathOf(file));
   }
 }
 
