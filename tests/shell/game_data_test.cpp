@@ -228,6 +228,29 @@ TEST_F(SavedData, DamageThatTheLatestCopyHoldsIsNotKeptAgain) {
   }
 }
 
+// What is not a file, found only as the file is written, is said to be kept aside and saved anew
+// only once both are done: with every copy's name taken and a folder at the last, neither can be.
+TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceItIs) {
+  Launch();
+  const std::string last = CopyAsideName("deaths.txt", MostCopiesAside);
+  Files["deaths.txt/inside"] = "the player's";
+  for (int copy = 1; copy < MostCopiesAside; ++copy) {
+    Files[CopyAsideName("deaths.txt", copy)] = "older\n";
+  }
+  Files[last + "/inside"] = "the player's too";
+  GameData::CountDeath();
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not keep the damaged deaths.txt aside: "),
+                                  HasSubstr("could not save deaths.txt: ")));
+
+  Logged.clear();
+  Files.erase(last + "/inside");
+  GameData::CountDeath();
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt is a directory; it is kept aside and "
+                                            "saved anew")));
+  EXPECT_EQ(Files["deaths.txt"], "2\n");
+  EXPECT_EQ(Files[last + "/inside"], "the player's");
+}
+
 // The save is refused rather than let the rewrite take the damaged file's place, wherever the copy
 // was to go: a file at the last copy's name can be replaced once there is room, and a folder there
 // stands in the way of the last copy only.

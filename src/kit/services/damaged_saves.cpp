@@ -109,11 +109,12 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
     storage.Write(name, bytes);
   } catch (const NotAFileError& error) {
     // Not there when the file was read, or in a store that is never read: damage all the same.
+    // Said once it is so: should either step fail, its own error says what stopped the save.
     if (wasPending) throw;
-    NameNotAFile(error, "is");
     damage = {.IsPending = true, .WasNotAFile = true};
     KeepDamageAside(storage, name, damage);
     storage.Write(name, bytes);
+    NameNotAFile(error, "is");
   }
 }
 
