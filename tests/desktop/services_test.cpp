@@ -9,9 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <set>
 #include <sstream>
 
 #include "desktop/services/draft_sweep.h"
+#include "desktop/services/drafts.h"
 #include "desktop/services/file_storage.h"
 #include "desktop/services/local_player.h"
 #include "desktop/services/route_reachability.h"
@@ -212,7 +214,11 @@ std::string LooksOf(const std::filesystem::path& file) {
 TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
   constexpr uid_t Nobody = 65534;
   const bool isRoot = geteuid() == 0;
-  const mode_t umaskBefore = umask(022);
+  // The usual mode of a new file depends on the umask, which goes back however the test ends.
+  const struct UsualUmask {
+    mode_t before = umask(022);
+    ~UsualUmask() { umask(before); }
+  } usualUmask;
   ScratchDirectory scratch;
   const std::filesystem::path game = scratch.Path() / "game";
   std::filesystem::create_directories(game);
@@ -243,7 +249,6 @@ TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
   }
   storage.Write("new", "");
   EXPECT_THAT(LooksOf(game / "new"), testing::StartsWith("0644 "));
-  umask(umaskBefore);
 }
 
 // A player may give a file only to a group of his own. Where the file's group is another, the save
@@ -269,6 +274,18 @@ TEST(FileStorageTest, AGroupThatThePlayerMayNotKeepCostsNeitherTheSaveNorItsPriv
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadContentFile(file), "new");
   EXPECT_EQ(LooksOf(file), "0600 65534:65534");
+}
+
+// Every name that a write gives its draft is new, and one that the sweep takes for a draft of that
+// file. A random part written too short shows only where its first digit would be 0, in one name
+// of sixteen, so there are names enough to show one.
+TEST(FileStorageTest, EachDraftsNameIsNewAndTakenForADraftOfItsFile) {
+  std::set<std::string> names;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const std::string name = std::filesystem::path(NewDraftName("folder/player.txt")).filename();
+    ASSERT_EQ(FileOfDraft(name), "player.txt") << name;
+    ASSERT_TRUE(names.insert(name).second) << name;
+  }
 }
 
 // A store that saves `a` and `b.dat` in its own folder, and `c` in `folder`.

@@ -60,10 +60,6 @@ bool IsSavedOrCopy(const SavedFiles& saved, std::string_view name) {
   return false;
 }
 
-StorageError FolderError(const fs::path& folder, int reason) {
-  return StorageError(folder.string() + ": " + std::generic_category().message(reason));
-}
-
 // Names each draft or folder that a sweep could not clear, up to a few, and counts the rest.
 class SweepFailures {
  public:
@@ -131,7 +127,8 @@ class Sweep {
   bool IsThere(const fs::path& folder) {
     struct stat status = {};
     if (stat(folder.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
-    if (errno != ENOENT && errno != ENOTDIR) failures_.Add(FolderError(folder, errno));
+    if (errno != ENOENT && errno != ENOTDIR)
+      failures_.Add(ErrorAt(folder, {errno, std::generic_category()}));
     return false;
   }
 
@@ -140,7 +137,7 @@ class Sweep {
   std::vector<fs::path> Entries(const fs::path& folder) {
     std::vector<fs::path> entries;
     if (access(folder.c_str(), X_OK) != 0) {
-      failures_.Add(FolderError(folder, errno));
+      failures_.Add(ErrorAt(folder, {errno, std::generic_category()}));
       return entries;
     }
     std::error_code error;
@@ -148,7 +145,7 @@ class Sweep {
          entry.increment(error)) {
       entries.push_back(entry->path());
     }
-    if (error) failures_.Add(StorageError(folder.string() + ": " + error.message()));
+    if (error) failures_.Add(ErrorAt(folder, error));
     return entries;
   }
 

@@ -24,7 +24,7 @@ constexpr std::size_t TokenDigits = 16;
 // writer only by a copy starting meanwhile: a few tries are plenty, and endless ones would hang.
 constexpr int MostDraftNamesTried = 10;
 constexpr mode_t NewFileMode = 0666;  // less the umask, as every program makes a file
-constexpr mode_t PrivateMode = 0600;  // its owner's alone, until it takes after the file replaced
+constexpr mode_t PrivateMode = 0600;  // its owner's alone, until it takes after its model
 
 bool IsNumber(std::string_view text) {
   unsigned long value = 0;
@@ -62,8 +62,8 @@ FileDescriptor CreateDraft(const fs::path& file, fs::path& draft, mode_t mode) {
     }
     if (IsStillAt(created, draft)) return created;
   }
-  throw StorageError(file.string() + ": each of the " + std::to_string(MostDraftNamesTried) +
-                     " names tried for its draft was taken");
+  throw StorageError(file.string() + ": could not make a draft of its own in " +
+                     std::to_string(MostDraftNamesTried) + " tries");
 }
 
 // The file that the new one takes after, if one stands there.

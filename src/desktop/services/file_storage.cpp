@@ -86,10 +86,10 @@ void FileStorage::Write(std::string_view name, std::string_view bytes) {
 }
 
 void FileStorage::WriteCopy(std::string_view name, std::string_view bytes,
-                            std::string_view original) {
+                            std::string_view copied) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
-  ReplaceWhole(path, bytes, PathOf(original));
+  ReplaceWhole(path, bytes, PathOf(copied));
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {

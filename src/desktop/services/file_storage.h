@@ -17,7 +17,7 @@ class FileStorage final : public Storage {
 
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
-  void WriteCopy(std::string_view name, std::string_view bytes, std::string_view original) override;
+  void WriteCopy(std::string_view name, std::string_view bytes, std::string_view copied) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;

@@ -2,12 +2,16 @@
 
 namespace desktop {
 
+StorageError ErrorAt(const std::filesystem::path& path, std::error_code reason) {
+  return StorageError(path.string() + ": " + reason.message());
+}
+
 void Check(const std::filesystem::path& path, std::error_code error) {
-  if (error) throw StorageError(path.string() + ": " + error.message());
+  if (error) throw ErrorAt(path, error);
 }
 
 void Fail(const std::filesystem::path& path, int reason) {
-  throw StorageError(path.string() + ": " + std::generic_category().message(reason));
+  throw ErrorAt(path, {reason, std::generic_category()});
 }
 
 }  // namespace desktop

@@ -9,6 +9,9 @@
 
 namespace desktop {
 
+// The error that names the path and the reason, for a caller that logs it rather than throws it.
+StorageError ErrorAt(const std::filesystem::path& path, std::error_code reason);
+
 // Throws StorageError naming the path, if there is an error.
 void Check(const std::filesystem::path& path, std::error_code error);
 

@@ -37,9 +37,9 @@ class Storage {
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
   // The same, but it replaces whatever stands at the name, a link included: for a copy, which must
   // never be written where a link leads. The copy takes its mode and owner from the file that it
-  // copies, at `original` or where a link there leads.
+  // copies, at `copied` or where a link there leads.
   virtual void WriteCopy(std::string_view name, std::string_view bytes,
-                         std::string_view original) = 0;
+                         std::string_view copied) = 0;
 
   virtual void Rename(std::string_view from, std::string_view to) = 0;  // replaces `to`
   virtual void Delete(std::string_view name) = 0;
