@@ -72,14 +72,8 @@ class ProcessTest : public testing::Test {
         Scratch.Path() / output);
   }
 
-  // Runs the program to its first save, that of the record at start (see FirstDeathFlags), which
-  // it reports once made, and then ends it, sooner than Run, which waits out the splash.
-  int RunToTheFirstSave(const std::string& environment) {
-    fs::remove(Scratch.Path() / "game.log");  // an earlier run's, which would end this one at once
-    tarn::ChildProcess game = Start(environment, "game.log");
-    tarn::WaitFor("the first save", [&] {
-      return game.ExitCode() || game.Output().find("debug: event") != std::string::npos;
-    });
+  // Ends the program, keeps what it said but its debug lines in Messages, and tells how it ended.
+  int End(tarn::ChildProcess& game) {
     game.AskToEnd();
     const int ended = game.Wait();
     Messages.clear();
@@ -88,6 +82,17 @@ class ProcessTest : public testing::Test {
       if (!line.starts_with("tarn: debug")) Messages.push_back(line);
     }
     return ended;
+  }
+
+  // Runs the program to its first save, that of the record at start (see FirstDeathFlags), which
+  // it reports once made, and then ends it, sooner than Run, which waits out the splash.
+  int RunToTheFirstSave(const std::string& environment) {
+    fs::remove(Scratch.Path() / "game.log");  // an earlier run's, which would end this one at once
+    tarn::ChildProcess game = Start(environment, "game.log");
+    tarn::WaitFor("the first save", [&] {
+      return game.ExitCode() || game.Output().find("debug: event") != std::string::npos;
+    });
+    return End(game);
   }
 
   void Plant(const fs::path& file, const std::string& text) const {
@@ -242,14 +247,7 @@ class ProcessTest : public testing::Test {
     };
     Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
     Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
-    game.AskToEnd();
-    const int ended = game.Wait();
-    Messages.clear();
-    std::istringstream lines(game.Output());
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with("tarn: debug")) Messages.push_back(line);
-    }
-    return ended;
+    return End(game);
   }
 
   // Where the link there leads, or nothing if no link stands there.
