@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "desktop/file_descriptor.h"
 #include "desktop/services/drafts.h"
@@ -83,6 +85,25 @@ class SweepFailures {
 
 class Sweep {
  public:
+  // What a link in the folder leads to, or in the folder of the file that a link at a saved name
+  // leads to, is the player's, however much its name looks like a draft. Noted before anything is
+  // removed; whatever cannot be read here is named when the folder is swept.
+  void NoteWhatLinksLeadTo(const fs::path& folder, const SavedFiles& saved, bool isBeside = false) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      struct stat status = {};
+      if (!entry->is_symlink(error) || stat(entry->path().c_str(), &status) != 0) continue;
+      linked_.emplace(status.st_dev, status.st_ino);
+      if (!isBeside && saved.IsSaved(entry->path().filename().native())) {
+        try {
+          NoteWhatLinksLeadTo(FollowLinks(entry->path()).parent_path(), saved, true);
+        } catch (const StorageError&) {
+        }
+      }
+    }
+  }
+
   // The drafts there of the saved files and their copies, and those beside the files that links at
   // the saved files' names lead to. A link at a copy's name is never followed, as no copy follows
   // one.
@@ -150,6 +171,10 @@ class Sweep {
   }
 
   void Remove(const fs::path& draft) {
+    struct stat status = {};
+    if (lstat(draft.c_str(), &status) == 0 && linked_.contains({status.st_dev, status.st_ino})) {
+      return;
+    }
     try {
       RemoveIfAbandoned(draft);
     } catch (const StorageError& error) {
@@ -157,6 +182,7 @@ class Sweep {
     }
   }
 
+  std::set<std::pair<dev_t, ino_t>> linked_;
   SweepFailures failures_;
 };
 
@@ -164,11 +190,17 @@ class Sweep {
 
 void RemoveAbandonedDrafts(const std::vector<SavesOnDisk>& stores) {
   Sweep sweep;
-  for (const SavesOnDisk& store : stores) {
-    for (const SavedFiles& saved : store.Files) {
-      sweep.Folder(saved.Folder.empty() ? store.Store : store.Store / saved.Folder, saved);
+  const auto EachFolder = [&](const auto& action) {
+    for (const SavesOnDisk& store : stores) {
+      for (const SavedFiles& saved : store.Files) {
+        action(saved.Folder.empty() ? store.Store : store.Store / saved.Folder, saved);
+      }
     }
-  }
+  };
+  EachFolder([&](const fs::path& folder, const SavedFiles& saved) {
+    sweep.NoteWhatLinksLeadTo(folder, saved);
+  });
+  EachFolder([&](const fs::path& folder, const SavedFiles& saved) { sweep.Folder(folder, saved); });
 }
 
 }  // namespace desktop
