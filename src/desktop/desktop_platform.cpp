@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -45,6 +46,23 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
   RemoveAbandonedDrafts({{playerStore_.Root(), {LocalPlayer::Saves}},
                          {documents_.Root(), settings_.SavedInDocuments},
                          {privateStore_.Root(), settings_.SavedInPrivateStore}});
+  NameLinksThatLeadNowhere();
+}
+
+// Named once, at start: each save there is refused with the same words until the folder is there.
+// A link at the data folder stands in the way of all three stores, and is named once.
+void DesktopPlatform::NameLinksThatLeadNowhere() const {
+  std::set<std::string> named;
+  for (const auto& [store, name] : {std::pair<const FileStorage&, std::string_view>{documents_, ""},
+                                    {privateStore_, ""},
+                                    {playerStore_, LocalPlayer::RecordFile}}) {
+    const std::optional<std::string> reason = store.LinkLeadingNowhere(name);
+    if (reason && named.insert(*reason).second) {
+      Log(LogLevel::Warning, *reason +
+                                 ": the game saves nothing there until it is, and reads "
+                                 "what is there at its next start");
+    }
+  }
 }
 
 Platform DesktopPlatform::AsPlatform() {

@@ -42,6 +42,7 @@ class DesktopPlatform {
  private:
   void HandleWindowEvent(const SDL_Event& event, Game& game);
   void SetActive(Game& game, bool active);
+  void NameLinksThatLeadNowhere() const;
   void RunFrame(Game& game, Painter& painter);
 
   DesktopSettings settings_;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -209,9 +210,10 @@ class ProcessTest : public testing::Test {
   // Plays the program in a window of its own, on to a level whose runner falls to its death at
   // once: starting the world saves the settings, since the intro has been shown, and the death
   // saves the count, the flags and the player's record. Then ends it, and tells how it ended. As
-  // a player, after AsPlayer.
+  // a player, after AsPlayer. What happens meanwhile comes once the start is long over, before the
+  // first save.
   int PlayToAFirstDeath() { return PlayToAFirstDeath(Player{}); }
-  int PlayToAFirstDeath(const Player& player) {
+  int PlayToAFirstDeath(const Player& player, const std::function<void()>& meanwhile = {}) {
     const tarn::StandInLevels levels("........\n...S..o.\n........\n");
     const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
     fs::copy_file(TARN_PROGRAM, program);
@@ -246,6 +248,7 @@ class ProcessTest : public testing::Test {
       });
     };
     Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+    if (meanwhile) meanwhile();
     Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
     return End(game);
   }
@@ -346,6 +349,7 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
   }
   named.push_back(HasSubstr("player.txt, line 13 and later: "));
   named.push_back(HasSubstr("settings.txt, line 6: "));
+  named.push_back(HasSubstr("kept the damaged player.txt aside as player.txt.bad4"));
   EXPECT_THAT(Messages, ElementsAreArray(named));
 
   // The achievement that the record lost with its damaged line is reported again, which rewrote it.
@@ -394,7 +398,9 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
   fs::create_symlink(Scratch.Write("kept/old-damage.txt", "older damage\n"), last);
 
   EXPECT_EQ(PlayToAFirstDeath(), 0);
-  EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: ")));
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: "),
+                                    HasSubstr("kept the damaged player.txt aside as "
+                                              "player.txt.bad10")));
   EXPECT_EQ(LinkAt(Data / "player.txt"), kept / "record.new.txt");
   EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), fs::path("../../kept/latest-settings"));
   EXPECT_EQ(LinkAt(kept / "latest-settings"), fs::path("settings.txt"));
@@ -419,7 +425,8 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
 
 // A file kept elsewhere that the player cannot read is left as it is, and so is the link to it:
 // the save is refused and says why. A file in the game's own folder that cannot be read is moved
-// aside and saved anew. Root reads every file, so the game runs as a player.
+// aside and saved anew, which is said once it is done. Root reads every file, so the game runs as a
+// player.
 TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
   const fs::path kept = Scratch.Write("kept-settings.txt", "False\nTrue\n4\nTrue\nTrue\n");
   fs::permissions(kept, fs::perms::none);
@@ -433,13 +440,147 @@ TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
       "could not save settings.txt: settings.txt leads to a file that cannot be read, and both "
       "are left as they are: " +
       (Data / "documents/settings.txt").string() + ": Permission denied");
+  const std::string deaths = (Data / "documents/deaths.txt").string();
   EXPECT_THAT(Messages, ElementsAre(HasSubstr("could not read settings.txt"),
-                                    HasSubstr("could not read deaths.txt"), refused));
+                                    HasSubstr("could not read deaths.txt"), refused,
+                                    HasSubstr("could not read deaths.txt: " + deaths +
+                                              ": Permission denied; moved it aside as "
+                                              "deaths.txt.bad")));
   EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), kept);
   EXPECT_EQ(Saved("../kept-settings.txt"), "False\nTrue\n4\nTrue\nTrue\n");
   EXPECT_FALSE(fs::exists(fs::symlink_status(Data / "documents/settings.txt.bad")));
   EXPECT_EQ(Saved("documents/deaths.txt"), "1\n");
   EXPECT_EQ(Saved("documents/deaths.txt.bad"), "12\n");
+}
+
+// What the game did not read at start it leaves as it is: the player's documents on a drive that is
+// mounted only once the game has started, behind a link at documents/ that led nowhere then, which
+// the start names; and a linked document that could not be read at start, made readable before it
+// is saved. Each save there says so once, and the next start reads what was left.
+TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart) {
+  const std::string settings = "True\nTrue\n5\nFalse\nTrue\n";
+  const std::string times = "00:01:35.5000000\n" + std::string("1.00:00:00\n") + "01:00:00\n" +
+                            "1.00:00:00\n1.00:00:00\n1.00:00:00\n1.00:00:00\n1.00:00:00\n";
+  std::string flags = "True\n";  // the first world completed
+  for (int line = 2; line <= 19; ++line) flags += "False\n";
+  const fs::path drive = Scratch.Path() / "drive";
+  const fs::path mounted = drive / "tarn-documents";
+  fs::create_directories(Data);
+  fs::create_symlink(mounted, Data / "documents");
+  const auto Mount = [&] {
+    fs::create_directories(mounted);
+    Scratch.Write("drive/tarn-documents/settings.txt", settings);
+    Scratch.Write("drive/tarn-documents/times.txt", times);
+    Scratch.Write("drive/tarn-documents/deaths.txt", "41\n");
+    Scratch.Write("drive/tarn-documents/achievements.txt", flags);
+  };
+
+  EXPECT_EQ(PlayToAFirstDeath(Player{}, Mount), 0);
+  const auto Left = [](const std::string& file) {
+    return HasSubstr(file +
+                     " was not read at start, so it is left as it is: this run's changes "
+                     "to it are not kept, and the next start reads it");
+  };
+  EXPECT_THAT(
+      Messages,
+      ElementsAre(HasSubstr((Data / "documents").string() + " leads to " + mounted.string() +
+                            ", which is not there: the game saves "
+                            "nothing there until it is"),
+                  Left("settings.txt"), Left("deaths.txt"), Left("achievements.txt")));
+  for (const auto& [file, text] : {std::pair<std::string, std::string>{"settings.txt", settings},
+                                   {"times.txt", times},
+                                   {"deaths.txt", "41\n"},
+                                   {"achievements.txt", flags}}) {
+    EXPECT_EQ(Saved("documents/" + file), text) << file;
+  }
+  EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death")) << "the record was read";
+  EXPECT_EQ(std::distance(fs::directory_iterator(mounted), {}), 4) << "no copy, no draft";
+
+  fs::remove(Data / "player.txt");  // which holds the achievement that the next play waits for
+  EXPECT_EQ(PlayToAFirstDeath(), 0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  EXPECT_EQ(Saved("documents/deaths.txt"), "42\n");
+  EXPECT_EQ(Saved("documents/settings.txt"), settings);
+}
+
+// Root reads every file, so the game runs as a player, whose file is readable only once the start
+// is over.
+TEST_F(ProcessTest, ALinkedDocumentThatCouldNotBeReadAtStartIsLeftOnceItCanBe) {
+  const std::string settings = "True\nTrue\n5\nTrue\nTrue\n";
+  const fs::path kept = Scratch.Write("kept-settings.txt", settings);
+  fs::permissions(kept, fs::perms::none);
+  fs::create_directories(Data / "documents");
+  fs::create_symlink(kept, Data / "documents/settings.txt");
+  const Player player = AsPlayer();
+  EXPECT_EQ(
+      PlayToAFirstDeath(
+          player, [&] { fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write); }),
+      0);
+  EXPECT_THAT(
+      Messages,
+      ElementsAre(HasSubstr("could not read settings.txt: " +
+                            (Data / "documents/settings.txt").string() + ": Permission denied"),
+                  HasSubstr("settings.txt was not read at start, so it is left as it is")));
+  EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), kept);
+  EXPECT_EQ(Saved("../kept-settings.txt"), settings);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data / "documents/settings.txt.bad")));
+}
+
+// A link that leads to a folder that is not there, as to a drive that is not mounted, is named once
+// at start, and each save there is refused with the same words. The game never makes that folder:
+// it may be where the drive is mounted.
+TEST_F(ProcessTest, ALinkThatLeadsNowhereIsNamedAtStartAndEverySaveThereIsRefused) {
+  const fs::path drive = Scratch.Path() / "drive";
+  const struct Case {
+    fs::path Link, LeadsTo;
+    std::string Nowhere;
+  } cases[] = {
+      {Data / "player.txt", drive / "record.txt", ", in a folder that is not there"},
+      {Data, drive / "tarn", ", which is not there"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Link);
+    fs::remove_all(Data);
+    if (test.Link != Data) Plant("documents/achievements.txt", FirstDeathFlags);
+    fs::create_directories(test.Link.parent_path());
+    fs::create_symlink(test.LeadsTo, test.Link);
+    const std::string nowhere =
+        test.Link.string() + " leads to " + test.LeadsTo.string() + test.Nowhere;
+    const auto named = HasSubstr(nowhere + ": the game saves nothing there until it is");
+    if (test.Link != Data) {
+      EXPECT_EQ(RunToTheFirstSave(""), 0);
+      EXPECT_THAT(Messages,
+                  ElementsAre(named, HasSubstr("cannot save the player's record: " + nowhere)));
+    } else {
+      EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
+      EXPECT_THAT(Messages, ElementsAre(named));
+    }
+    EXPECT_THAT(Messages, testing::Each(testing::Not(HasSubstr("File exists"))));
+    EXPECT_FALSE(fs::exists(drive)) << "made where the link leads";
+    EXPECT_EQ(LinkAt(test.Link), test.LeadsTo);
+  }
+}
+
+// A folder at the record's name is moved aside, which is said as soon as it is done, and the save
+// after it fails, here as on a full disk when its draft is synced, the second sync after that of
+// the folder that the move changed: what it says names the file, not its draft, and the folder is
+// kept whole.
+TEST_F(ProcessTest, AFolderMovedAsideBeforeASaveThatFailsIsSaidToBeAndTheErrorNamesTheFile) {
+  Plant("player.txt/inside", "a folder's file\n");
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  const fs::path record = Data / "player.txt";
+  EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync "
+                              "-e inject=fsync:error=ENOSPC:when=2"),
+            0);
+  EXPECT_THAT(Messages,
+              ElementsAre(HasSubstr(record.string() + " is not a file; it is moved aside"),
+                          HasSubstr(record.string() + " is not a file; moved it aside as "
+                                                      "player.txt.bad"),
+                          HasSubstr("cannot save the player's record: " + record.string() +
+                                    ": No space left on device")));
+  EXPECT_THAT(Messages, testing::Each(testing::Not(HasSubstr(".new"))));
+  EXPECT_EQ(Saved("player.txt.bad/inside"), "a folder's file\n");
+  EXPECT_FALSE(fs::exists(record));
 }
 
 // Whatever stands at a save's name that is not a file, or a link to one, is never opened: a pipe
@@ -481,7 +622,9 @@ TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveI
     } else {
       EXPECT_EQ(PlayToAFirstDeath(), 0);
     }
-    EXPECT_THAT(Messages, ElementsAre(HasSubstr(at.string() + " is not a file")));
+    EXPECT_THAT(Messages, ElementsAre(HasSubstr(at.string() + " is not a file; it is moved aside"),
+                                      HasSubstr(at.string() + " is not a file; moved it aside as " +
+                                                aside.filename().string())));
     switch (odd.Planted) {
       case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(aside))); break;
       case Kind::Folder: EXPECT_EQ(Saved(name + ".bad2/inside"), "a folder's file\n"); break;
@@ -853,9 +996,11 @@ TEST_F(ProcessTest, AFolderSyncThatFailsAfterTheRenameLeavesTheSaveMadeAndSaysSo
       0);
   const std::string unsynced =
       " is saved, but may not outlast a power cut: " + folder + ": Input/output error";
-  EXPECT_THAT(Messages, ElementsAre(HasSubstr("player.txt, line 2: "),
-                                    HasSubstr(folder + "/player.txt.bad" + unsynced),
-                                    HasSubstr(folder + "/player.txt" + unsynced)));
+  EXPECT_THAT(Messages,
+              ElementsAre(HasSubstr("player.txt, line 2: "),
+                          HasSubstr(folder + "/player.txt.bad" + unsynced),
+                          HasSubstr("kept the damaged player.txt aside as player.txt.bad"),
+                          HasSubstr(folder + "/player.txt" + unsynced)));
   EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0) << "a later start finds the record whole";
   EXPECT_THAT(Messages, testing::IsEmpty());
   EXPECT_EQ(Saved("player.txt"),

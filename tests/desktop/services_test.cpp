@@ -98,7 +98,8 @@ TEST(FileStorageTest, ReadsNothingButFiles) {
 }
 
 // Two copies of the game that both found a folder at a save's name keep it aside once, replacing
-// the last copy's file if they must, and both save.
+// the last copy's file if they must. The first saves; the second finds a file that it never read,
+// made by the first, and leaves it to the first, saying so once.
 TEST(FileStorageTest, AFolderAtASavesNameIsKeptAsideOnceAndTheSaveGoesOn) {
   for (const int taken : {0, MostCopiesAside}) {
     SCOPED_TRACE(std::to_string(taken) + " copy names taken");
@@ -108,14 +109,23 @@ TEST(FileStorageTest, AFolderAtASavesNameIsKeptAsideOnceAndTheSaveGoesOn) {
     for (int number = 1; number <= taken; ++number) {
       storage.Write(CopyAsideName("save", number), "older");
     }
-    Damage first;
-    Damage second;
+    SaveState first;
+    SaveState second;
     EXPECT_EQ(ReadSave(storage, "save", first), std::nullopt);
     EXPECT_EQ(ReadSave(storage, "save", second), std::nullopt);
+    std::vector<std::string> logged;
+    const LogSink formerSink =
+        SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
     WriteOverDamage(storage, "save", "the first copy's", first);
     WriteOverDamage(storage, "save", "the second copy's", second);
-    EXPECT_EQ(storage.Read("save"), "the second copy's");
+    WriteOverDamage(storage, "save", "the second copy's again", second);
+    WriteOverDamage(storage, "save", "the first copy's again", first);
+    SetLogSink(formerSink);
     const std::string aside = CopyAsideName("save", std::max(taken, 1));
+    EXPECT_EQ(storage.Read("save"), "the first copy's again");
+    EXPECT_THAT(logged,
+                ElementsAre(HasSubstr("/save is not a file; moved it aside as " + aside),
+                            HasSubstr("save was not read at start, so it is left as it is")));
     EXPECT_EQ(storage.Read(aside + "/inside"), "the player's");
     std::vector<std::string> files = {"save"};
     for (int number = 1; number < taken; ++number) files.push_back(CopyAsideName("save", number));
@@ -151,11 +161,12 @@ TEST(FileStorageTest, WhatIsNotAFileWhereASaveIsWrittenIsNamedAndKeptAsideAndThe
        {"folder.dat", "pipe.dat", "device.dat", "loop.dat", "through-a-file.dat"}) {
     SCOPED_TRACE(name);
     logged.clear();
-    Damage none;
-    WriteOverDamage(storage, "screens/" + name, "saved", none);
+    SaveState known;
+    WriteOverDamage(storage, "screens/" + name, "saved", known);
     EXPECT_EQ(storage.Read("screens/" + name), "saved");
-    EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr((folder / name).string() + " "),
-                                          HasSubstr("kept aside and saved anew"))));
+    EXPECT_THAT(logged,
+                ElementsAre(AllOf(HasSubstr((folder / name).string() + " "),
+                                  HasSubstr("; moved it aside as screens/" + name + ".bad"))));
   }
   SetLogSink(formerSink);
   EXPECT_EQ(storage.Read("screens/folder.dat.bad/inside"), "the player's");
@@ -164,6 +175,56 @@ TEST(FileStorageTest, WhatIsNotAFileWhereASaveIsWrittenIsNamedAndKeptAsideAndThe
     if (link.Name == "linked.dat") continue;
     EXPECT_EQ(fs::read_symlink(folder / (link.Name + ".bad")), link.LeadsTo) << link.Name;
   }
+}
+
+// A link on the way to a save that leads to a folder that is not there, as to a drive not mounted,
+// refuses the save and says why; the game never makes the folder where the link leads, which may
+// be where the drive is mounted. Once the folder is there, the save is made through the link.
+TEST(FileStorageTest, ALinkThatLeadsNowhereRefusesTheSaveAndMakesNoFolder) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  const fs::path data = scratch.Path() / "data";
+  const fs::path drive = scratch.Path() / "drive";
+  fs::create_directories(data);
+  FileStorage player(data);
+  FileStorage documents(data / "documents");
+  const struct {
+    FileStorage& Store;
+    fs::path Link, LeadsTo;
+    std::string Name, Nowhere;
+  } cases[]{
+      {documents, data / "documents", drive / "documents", "settings.txt", ", which is not there"},
+      {player, data / "player.txt", drive / "record.txt", "player.txt",
+       ", in a folder that is not there"},
+      {documents, data, drive / "data", "settings.txt", ", which is not there"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Link);
+    if (test.Link == data) fs::remove_all(data);
+    fs::create_symlink(test.LeadsTo, test.Link);
+    const std::string nowhere =
+        test.Link.string() + " leads to " + test.LeadsTo.string() + test.Nowhere;
+    EXPECT_EQ(test.Store.LinkLeadingNowhere(test.Link == data ? "" : test.Name), nowhere);
+    try {
+      test.Store.Write(test.Name, "saved");
+      ADD_FAILURE() << "saved";
+    } catch (const StorageError& error) {
+      EXPECT_EQ(error.what(), nowhere);
+    }
+    EXPECT_FALSE(fs::exists(drive)) << "made where the link leads";
+
+    const bool isFolderLinked = test.Link != data / "player.txt";
+    fs::create_directories(isFolderLinked ? test.LeadsTo : test.LeadsTo.parent_path());
+    EXPECT_EQ(test.Store.LinkLeadingNowhere(test.Name), std::nullopt);
+    test.Store.Write(test.Name, "saved");
+    EXPECT_EQ(test.Store.Read(test.Name), "saved");
+    EXPECT_TRUE(fs::is_symlink(test.Link));
+    fs::remove_all(drive);
+    fs::remove(test.Link);
+    fs::create_directories(data);
+  }
+  EXPECT_EQ(player.LinkLeadingNowhere("player.txt"), std::nullopt);
+  EXPECT_EQ(documents.LinkLeadingNowhere(""), std::nullopt) << "a folder that the game makes";
 }
 
 TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
@@ -238,7 +299,7 @@ TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
       }
       const std::string looks = LooksOf(file);
 
-      Damage damage{.IsPending = true, .Bytes = "damaged"};
+      SaveState damage{.Pending = {.IsPending = true, .Bytes = "damaged"}};
       WriteOverDamage(storage, name, "saved", damage);
       EXPECT_EQ(storage.Read(name), "saved");
       EXPECT_EQ(LooksOf(file), looks);
@@ -475,7 +536,7 @@ TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
   }
   std::filesystem::create_directory(scratch.Path() / "folder");
   std::filesystem::create_directory_symlink("folder", scratch.Path() / "save.bad10");
-  Damage damage{.IsPending = true, .Bytes = damaged};
+  SaveState damage{.Pending = {.IsPending = true, .Bytes = damaged}};
 
   rlimit unlimited = {};
   getrlimit(RLIMIT_FSIZE, &unlimited);
@@ -487,7 +548,7 @@ TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
   setrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, noSignal);
   EXPECT_EQ(storage.Read("save"), damaged);
-  EXPECT_TRUE(damage.IsPending);
+  EXPECT_TRUE(damage.Pending.IsPending);
 
   WriteOverDamage(storage, "save", "new", damage);
   EXPECT_EQ(storage.Read("save"), "new");
@@ -532,7 +593,7 @@ TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
     if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
       _exit(NotThePlayer);
     }
-    Damage damage{.IsPending = true, .Bytes = damaged};
+    SaveState damage{.Pending = {.IsPending = true, .Bytes = damaged}};
     try {
       WriteOverDamage(storage, "save", "new", damage);
     } catch (const NotAFileError&) {
@@ -684,12 +745,45 @@ TEST_F(LocalPlayerTest, KeepsTheTenBestTimesOfEachBoard) {
 TEST_F(LocalPlayerTest, AFailingDiskNeitherStopsTheGameNorCostsTheRecord) {
   Launch().ReportScore("hills", 100);
   const auto files = Disk.Files;
+  std::vector<std::string> logged;
+  const LogSink formerSink =
+      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
   Disk.FailsToRead = true;
-  Launch().ReportScore("hills", 50);
-  Disk.FailsToRead = false;
+  {
+    LocalPlayer player = Launch();
+    Disk.FailsToRead = false;  // the record that it could not read is left all the same
+    player.ReportScore("hills", 50);
+  }
   Disk.FailsToWrite = true;
   Launch().ReportScore("hills", 50);
+  SetLogSink(formerSink);
   EXPECT_EQ(Disk.Files, files);
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot read the player's record: cannot read "
+                                            "player.txt; it is left as it is, and no score or "
+                                            "achievement of this run is saved to it"),
+                                  HasSubstr("cannot save the player's record: cannot change")));
+}
+
+// With every copy's name taken and a folder at the last, a folder at the record's name cannot be
+// moved aside, and the record cannot be saved: each is said once a save.
+TEST_F(LocalPlayerTest, WhatCannotBeKeptAsideIsSaidOnceASave) {
+  Disk.Files["player.txt/inside"] = "the player's";
+  for (int copy = 1; copy < MostCopiesAside; ++copy) {
+    Disk.Files[CopyAsideName("player.txt", copy)] = "older";
+  }
+  Disk.CreateDirectory(CopyAsideName("player.txt", MostCopiesAside));
+  std::vector<std::string> logged;
+  const LogSink formerSink =
+      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  LocalPlayer player = Launch();
+  logged.clear();
+  player.ReportScore("hills", 100);
+  SetLogSink(formerSink);
+  EXPECT_THAT(logged,
+              ElementsAre(HasSubstr("could not keep the damaged player.txt aside: player.txt.bad10 "
+                                    "is a directory"),
+                          HasSubstr("cannot save the player's record: player.txt is a directory")));
+  EXPECT_EQ(Disk.Files["player.txt/inside"], "the player's");
 }
 
 TEST(RouteReachabilityTest, FollowsTheRoutingTables) {

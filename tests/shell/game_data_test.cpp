@@ -128,8 +128,9 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
     EXPECT_FALSE(Files.contains(test.File + ".bad2")) << "the second save keeps no second copy";
     if (test.BadLine == 0) continue;
     EXPECT_EQ(Files[test.File + ".bad"], test.Text);
-    EXPECT_THAT(Logged,
-                ElementsAre(HasSubstr(test.File + ", line " + std::to_string(test.BadLine))));
+    EXPECT_THAT(Logged, ElementsAre(HasSubstr(test.File + ", line " + std::to_string(test.BadLine)),
+                                    HasSubstr("kept the damaged " + test.File + " aside as " +
+                                              test.File + ".bad")));
   }
 }
 
@@ -147,6 +148,9 @@ TEST_F(SavedData, EveryDamagedVersionIsKeptUpToTheTenthWhichHoldsTheLatest) {
   EXPECT_EQ(Files, expected);
 }
 
+// One that still cannot be read when it is saved is moved aside whole, and says so; one that can be
+// read by then, as when the player has mended its rights after the warning, is one that the game
+// never read, and is left as it is until the next start reads it.
 TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
   Files = {{"deaths.txt", "77\n"}};
   Devices.Documents.FailsToRead = true;
@@ -156,14 +160,23 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
   EXPECT_EQ(Files,
             (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", "77\n"}}))
       << "what was kept aside once is not kept again";
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not read deaths.txt: cannot read"),
+                                  HasSubstr("could not read deaths.txt: cannot read deaths.txt; "
+                                            "moved it aside as deaths.txt.bad")));
 
-  // As when the player has mended the file's rights after the warning.
   Files = {{"deaths.txt", "77\n"}};
+  Logged.clear();
   Launch();
   Devices.Documents.FailsToRead = false;
   GameData::CountDeath();
-  EXPECT_EQ(Files,
-            (decltype(MemoryStorage::Files){{"deaths.txt", "1\n"}, {"deaths.txt.bad", "77\n"}}));
+  GameData::CountDeath();
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "77\n"}}));
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not read deaths.txt"),
+                                  HasSubstr("deaths.txt was not read at start, so it is left as "
+                                            "it is: this run's changes to it are not kept, and the "
+                                            "next start reads it")));
+  Launch();
+  EXPECT_EQ(GameData::DeathCount, 77);
 }
 
 // A file kept elsewhere is the player's, and so is the link to it: where it cannot be read, the
@@ -183,11 +196,14 @@ TEST_F(SavedData, ALinkToAFileThatCannotBeReadStaysAndEachSaveIsRefused) {
       "cannot be read, and both are left as they are: cannot read");
   EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not read deaths.txt"), refused, refused));
 
-  documents.FailsToRead = false;  // as when the player has mended the file's rights
+  // As when the player has mended the file's rights: the game never read it, and leaves it.
+  documents.FailsToRead = false;
+  Logged.clear();
   GameData::CountDeath();
-  EXPECT_EQ(Files,
-            (decltype(MemoryStorage::Files){{"deaths.txt", "3\n"}, {"deaths.txt.bad", "77\n"}}));
-  EXPECT_TRUE(documents.IsLink("deaths.txt") && !documents.IsLink("deaths.txt.bad"));
+  GameData::CountDeath();
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "77\n"}}));
+  EXPECT_TRUE(documents.IsLink("deaths.txt"));
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt was not read at start, so it is left")));
 }
 
 // As after a crash between the copy and the rewrite: the latest copy already holds the damage. Only
@@ -228,8 +244,9 @@ TEST_F(SavedData, DamageThatTheLatestCopyHoldsIsNotKeptAgain) {
   }
 }
 
-// What is not a file, found only as the file is written, is said to be kept aside and saved anew
-// only once both are done: with every copy's name taken and a folder at the last, neither can be.
+// What is not a file, found where nothing was at start, is said to be moved aside once it is, and
+// only then: with every copy's name taken and a folder at the last, it cannot be, and the save
+// that cannot be made after it is said once.
 TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceItIs) {
   Launch();
   const std::string last = CopyAsideName("deaths.txt", MostCopiesAside);
@@ -245,8 +262,8 @@ TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceIt
   Logged.clear();
   Files.erase(last + "/inside");
   GameData::CountDeath();
-  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt is a directory; it is kept aside and "
-                                            "saved anew")));
+  EXPECT_THAT(Logged,
+              ElementsAre(HasSubstr("deaths.txt is a directory; moved it aside as " + last)));
   EXPECT_EQ(Files["deaths.txt"], "2\n");
   EXPECT_EQ(Files[last + "/inside"], "the player's");
 }
@@ -284,8 +301,11 @@ TEST_F(SavedData, ADiskWithNoRoomForTheCopyKeepsTheDamagedFileWhole) {
     saved["deaths.txt"] = "2\n";
     saved[CopyAsideName("deaths.txt", std::max(test.CopiesAside, 1))] = damaged;
     EXPECT_EQ(Files, saved);
-    EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt, line 1"),
-                                    HasSubstr("could not save deaths.txt: no room")));
+    EXPECT_THAT(Logged,
+                ElementsAre(HasSubstr("deaths.txt, line 1"),
+                            HasSubstr("could not save deaths.txt: no room"),
+                            HasSubstr("kept the damaged deaths.txt aside as " +
+                                      CopyAsideName("deaths.txt", std::max(test.CopiesAside, 1)))));
   }
 }
 

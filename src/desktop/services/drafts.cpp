@@ -47,15 +47,19 @@ void WaitForLock(const FileDescriptor& file, const fs::path& path) {
 }
 
 // A new file, so that nothing already standing at its name is ever opened, followed or written.
+// What fails names the file, since the draft's name means nothing to the player.
 FileDescriptor CreateDraft(const fs::path& file, fs::path& draft, mode_t mode) {
   for (int tried = 0; tried < MostDraftNamesTried; ++tried) {
     draft = NewDraftName(file);
     FileDescriptor created(
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!created.IsOpen() && errno == EEXIST) continue;
-    if (!created.IsOpen()) Fail(draft, errno);
+    if (!created.IsOpen()) {
+      throw StorageError(file.string() + ": could not make a draft beside it: " +
+                         std::generic_category().message(errno));
+    }
     try {
-      WaitForLock(created, draft);
+      WaitForLock(created, file);
     } catch (const StorageError&) {
       unlink(draft.c_str());
       throw;
@@ -64,16 +68,6 @@ FileDescriptor CreateDraft(const fs::path& file, fs::path& draft, mode_t mode) {
   }
   throw StorageError(file.string() + ": could not make a draft of its own in " +
                      std::to_string(MostDraftNamesTried) + " tries");
-}
-
-// The file that the new one takes after, if one stands there.
-std::optional<struct stat> FileAt(const fs::path& model) {
-  struct stat entry = {};
-  if (stat(model.c_str(), &entry) == 0) {
-    return S_ISREG(entry.st_mode) ? std::optional(entry) : std::nullopt;
-  }
-  if (errno != ENOENT) Fail(model, errno);
-  return std::nullopt;
 }
 
 // The owner goes first and the mode after, both before the bytes. A save is no program, so the
@@ -135,21 +129,21 @@ bool LocksAreMissing(int reason) {
   return reason == ENOLCK || reason == EOPNOTSUPP || reason == ENOSYS;
 }
 
-void ReplaceWhole(const fs::path& file, std::string_view bytes, const fs::path& model) {
-  const std::optional<struct stat> modelled = FileAt(model);
+void ReplaceWhole(const fs::path& file, std::string_view bytes,
+                  const std::optional<struct stat>& model) {
   fs::path draft;
   {
-    const FileDescriptor written = CreateDraft(file, draft, modelled ? PrivateMode : NewFileMode);
+    const FileDescriptor written = CreateDraft(file, draft, model ? PrivateMode : NewFileMode);
     try {
-      if (modelled) TakeAfter(*modelled, written, draft);
-      WriteAll(written, draft, bytes);
+      if (model) TakeAfter(*model, written, file);
+      WriteAll(written, file, bytes);
       PlaceOver(draft, file);
     } catch (const StorageError&) {
       unlink(draft.c_str());  // still holding it, so that it is surely this write's own
       throw;
     }
   }
-  SyncFolderOf(file);
+  SyncFolderOf(file, "saved");
 }
 
 }  // namespace desktop

@@ -6,6 +6,8 @@
 // <file>.new<process>.<16 random hex digits>, and holds a lock on it until the rename.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,12 +18,13 @@
 
 namespace desktop {
 
-// Afterwards the file is the new one, whole; if this throws StorageError, it is the old one. Where
-// a file stands at the model, the file that is replaced or the one that a copy is made of, the new
-// one takes its mode, and its owner and group where the game may set them, as a careful editor
-// does; otherwise it gets the usual mode of a new file. Its draft is never more open than that.
+// Afterwards the file is the new one, whole; if this throws StorageError, naming the file, it is
+// the old one. Where there is a model, the file that is replaced or the one that a copy is made
+// of, the new one takes its mode, and its owner and group where the game may set them, as a
+// careful editor does; otherwise it gets the usual mode of a new file. Its draft is never more
+// open than that. Then the folder is synced.
 void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes,
-                  const std::filesystem::path& model);
+                  const std::optional<struct stat>& model);
 
 // A name for a new draft of the file, which no other write has.
 std::string NewDraftName(const std::filesystem::path& file);

@@ -18,16 +18,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each folder made is synced into the one above it.
 void CreateDirectories(const fs::path& path) {
-  std::vector<fs::path> created;
+  const std::vector<fs::path> missing = MissingFolders(path);
+  if (missing.empty()) return;
   std::error_code error;
-  for (fs::path folder = path; !folder.empty() && !fs::exists(folder, error);
-       folder = folder.parent_path()) {
-    created.push_back(folder);
-  }
   fs::create_directories(path, error);
   Check(path, error);
-  for (const fs::path& folder : created) SyncFolderOf(folder);
+  for (const fs::path& folder : missing) SyncFolderOf(folder, "made");
+}
+
+// The file that the new one takes after, if one stands there.
+std::optional<struct stat> FileAt(const fs::path& model) {
+  struct stat entry = {};
+  if (stat(model.c_str(), &entry) == 0) {
+    return S_ISREG(entry.st_mode) ? std::optional(entry) : std::nullopt;
+  }
+  if (errno != ENOENT) Fail(model, errno);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -70,26 +78,28 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
 }
 
 // A save kept elsewhere, with a link to it at its name, is replaced where it is kept. Nothing is
-// replaced that is not a file, lest the write take a folder's place or replace a device outside.
+// replaced that is not a file, lest the write take a folder's place or replace a device outside,
+// and nothing is made where a link leads to a folder that is not there, which may be a drive not
+// mounted yet.
 void FileStorage::Write(std::string_view name, std::string_view bytes) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
-  const fs::path file = FollowLinks(path);
-  struct stat entry = {};
+  const LinkEnd file = EndOfLinks(path);
   // A link through a file leads nowhere that a file could be.
-  if (lstat(file.c_str(), &entry) == 0 ? !S_ISREG(entry.st_mode) : errno == ENOTDIR) {
-    throw NotAFileError(file == path ? path.string() + " is not a file"
-                                     : path.string() + " leads to " + file.string() +
-                                           ", which is not a file");
+  if (file.Status ? !S_ISREG(file.Status->st_mode) : file.Missing == ENOTDIR) {
+    throw NotAFileError(file.Path == path ? path.string() + " is not a file"
+                                          : path.string() + " leads to " + file.Path.string() +
+                                                ", which is not a file");
   }
-  ReplaceWhole(file, bytes, file);
+  if (const auto notThere = FolderNotThere(path, file.Path)) throw StorageError(*notThere);
+  ReplaceWhole(file.Path, bytes, file.Status);
 }
 
 void FileStorage::WriteCopy(std::string_view name, std::string_view bytes,
                             std::string_view copied) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
-  ReplaceWhole(path, bytes, PathOf(copied));
+  ReplaceWhole(path, bytes, FileAt(PathOf(copied)));
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {
@@ -102,13 +112,24 @@ void FileStorage::Rename(std::string_view from, std::string_view to) {
     if (unlink(destination.c_str()) != 0) Fail(destination, errno);
   }
   PlaceOver(source, destination);
-  SyncFolderOf(destination);
+  SyncFolderOf(destination, "moved");
 }
 
 void FileStorage::Delete(std::string_view name) {
   std::error_code error;
   fs::remove(PathOf(name), error);
   Check(PathOf(name), error);
+}
+
+std::optional<std::string> FileStorage::LinkLeadingNowhere(std::string_view name) const {
+  // A trailing separator would have the system follow a link at the folder itself.
+  const fs::path path = name.empty() ? root_ : PathOf(name);
+  try {
+    MissingFolders(name.empty() ? path : path.parent_path());
+    return FolderNotThere(path, FollowLinks(path));
+  } catch (const StorageError& error) {
+    return error.what();
+  }
 }
 
 bool FileStorage::Exists(std::string_view name) const {

@@ -15,6 +15,11 @@ class FileStorage final : public Storage {
 
   const std::filesystem::path& Root() const { return root_; }
 
+  // Where a link on the way to the name, or to the store's folder for an empty name, leads to a
+  // folder that is not there, such as a drive not mounted: why every save there is refused until
+  // it is. Nothing otherwise.
+  std::optional<std::string> LinkLeadingNowhere(std::string_view name) const;
+
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
   void WriteCopy(std::string_view name, std::string_view bytes, std::string_view copied) override;

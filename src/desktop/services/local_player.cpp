@@ -10,8 +10,6 @@
 namespace desktop {
 namespace {
 
-constexpr std::string_view RecordFile = "player.txt";
-
 GamerCatalogue::Entry Describe(const std::vector<GamerCatalogue::Entry>& entries,
                                const std::string& identifier) {
   const auto found = std::ranges::find(entries, identifier, &GamerCatalogue::Entry::Identifier);
@@ -34,18 +32,20 @@ LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     : storage_(storage), panel_(panel), banner_(banner) {
   try {
     DamageReport report(RecordFile);
-    std::optional<std::string> text = ReadSave(storage_, RecordFile, damage_);
+    std::optional<std::string> text = ReadSave(storage_, RecordFile, save_);
     record_ = PlayerRecord::Parse(text.value_or(""), report);
-    if (!report.IsWhole()) damage_ = {.IsPending = true, .Bytes = std::move(text)};
+    if (!report.IsWhole()) save_.Pending = {.IsPending = true, .Bytes = std::move(text)};
   } catch (const StorageError& error) {
-    maySave_ = false;  // it would replace a record that may be intact
-    Log(LogLevel::Warning, std::string("cannot read the player's record: ") + error.what());
+    save_.IsLeft = true;  // a save would replace a record that may be intact
+    Log(LogLevel::Warning, std::string("cannot read the player's record: ") + error.what() +
+                               "; it is left as it is, and no score or achievement of this run "
+                               "is saved to it");
   }
 }
 
 void LocalPlayer::Save() {
   try {
-    if (maySave_) WriteOverDamage(storage_, RecordFile, record_.ToText(), damage_);
+    WriteOverDamage(storage_, RecordFile, record_.ToText(), save_);
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, std::string("cannot save the player's record: ") + error.what());
   }

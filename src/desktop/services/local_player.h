@@ -6,6 +6,7 @@
 #include "desktop/overlay/banner.h"
 #include "desktop/overlay/panel.h"
 #include "desktop/services/player_record.h"
+#include "kit/services/damaged_saves.h"
 #include "kit/services/gamer_services.h"
 #include "kit/services/saved_files.h"
 #include "kit/services/storage.h"
@@ -15,10 +16,12 @@ namespace desktop {
 class LocalPlayer final : public GamerServices {
  public:
   // The record, in the store's own folder.
+  static constexpr std::string_view RecordFile = "player.txt";
   static const SavedFiles Saves;
 
-  // A record that cannot be read or written costs a warning, never the game. A damaged one costs
-  // only its bad lines.
+  // A record that cannot be read at start is left as it is, so this run's scores and achievements
+  // go unsaved; a save that fails costs only that save, and a damaged record only its bad lines.
+  // None of them stops the game.
   LocalPlayer(Storage& storage, Panel& panel, Banner& banner);
 
   void SetCatalogue(GamerCatalogue catalogue) override { catalogue_ = std::move(catalogue); }
@@ -40,8 +43,7 @@ class LocalPlayer final : public GamerServices {
   Banner& banner_;
   GamerCatalogue catalogue_;
   PlayerRecord record_;
-  bool maySave_ = true;
-  Damage damage_;                      // to be kept aside before it is rewritten
+  SaveState save_;                     // what the record was found to be, and is since
   std::set<std::string> unannounced_;  // completed in this run, without a banner so far
   std::map<std::string, std::int64_t> latestScores_;
 };

@@ -1,7 +1,6 @@
 #include "desktop/services/paths.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -16,22 +15,53 @@ namespace fs = std::filesystem;
 
 constexpr int MostLinksFollowed = 40;  // as many as the system itself follows in a path
 
+fs::path Target(const fs::path& link) {
+  std::error_code error;
+  const fs::path target = fs::read_symlink(link, error);
+  Check(link, error);
+  return target.is_absolute() ? target : link.parent_path() / target;
+}
+
 }  // namespace
 
-fs::path FollowLinks(const fs::path& path) {
+LinkEnd EndOfLinks(const fs::path& path) {
   fs::path file = path;
   for (int followed = 0;; ++followed) {
     struct stat entry = {};
-    if (lstat(file.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return file;
+    if (lstat(file.c_str(), &entry) != 0) return {.Path = file, .Missing = errno};
+    if (!S_ISLNK(entry.st_mode)) return {.Path = file, .Status = entry};
     if (followed == MostLinksFollowed) {
       throw NotAFileError(path.string() +
                           " is not a file: " + std::generic_category().message(ELOOP));
     }
-    std::error_code error;
-    const fs::path target = fs::read_symlink(file, error);
-    Check(file, error);
-    file = target.is_absolute() ? target : file.parent_path() / target;
+    file = Target(file);
   }
+}
+
+fs::path FollowLinks(const fs::path& path) { return EndOfLinks(path).Path; }
+
+std::vector<fs::path> MissingFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  struct stat entry = {};
+  for (fs::path above = folder; stat(above.c_str(), &entry) != 0 && errno == ENOENT;
+       above = above.parent_path()) {
+    // What lstat sees and stat does not is a link that leads nowhere.
+    if (lstat(above.c_str(), &entry) == 0) {
+      throw StorageError(above.string() + " leads to " + Target(above).lexically_normal().string() +
+                         ", which is not there");
+    }
+    missing.push_back(above);
+    if (above == above.parent_path()) break;
+  }
+  return missing;
+}
+
+std::optional<std::string> FolderNotThere(const fs::path& link, const fs::path& end) {
+  struct stat entry = {};
+  const fs::path folder = end.parent_path();
+  if (link == end || stat(folder.c_str(), &entry) == 0 || errno != ENOENT) return std::nullopt;
+  return link.string() + " leads to " + end.lexically_normal().string() +
+         ", in a folder that is not there";
 }
 
 void PlaceOver(const fs::path& from, const fs::path& to) {
@@ -42,14 +72,15 @@ void PlaceOver(const fs::path& from, const fs::path& to) {
   Fail(to, errno);
 }
 
-void SyncFolderOf(const fs::path& changed) {
+void SyncFolderOf(const fs::path& changed, std::string_view done) {
   const fs::path folder = changed.parent_path();
   const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // Some file systems cannot sync a folder, and say so with EINVAL.
   if (opened.IsOpen() && (fsync(opened.Number()) == 0 || errno == EINVAL)) return;
   const std::string reason = std::generic_category().message(errno);
-  Log(LogLevel::Warning, changed.string() + " is saved, but may not outlast a power cut: " +
-                             folder.string() + ": " + reason);
+  Log(LogLevel::Warning, changed.string() + " is " + std::string(done) +
+                             ", but may not outlast a power cut: " + folder.string() + ": " +
+                             reason);
 }
 
 }  // namespace desktop

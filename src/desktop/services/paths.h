@@ -2,22 +2,48 @@
 // stand at it, renaming over it, and syncing the folder that holds it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/prelude.h"
 
 namespace desktop {
 
-// The file that a link, or a chain of links, at the path leads to; the path itself if no link
-// stands there. The file it names need not exist; a loop of links leads to none, NotAFileError.
+// What a path leads to once the links at it are followed.
+struct LinkEnd {
+  std::filesystem::path Path;         // the path itself if no link stands there
+  std::optional<struct stat> Status;  // what stands there; none if nothing does
+  int Missing = 0;  // why nothing does: ENOENT, or ENOTDIR for a link that leads through a file
+};
+
+// The end of the link, or chain of links, at the path. A loop of links leads nowhere that a file
+// could be: NotAFileError.
+LinkEnd EndOfLinks(const std::filesystem::path& path);
+// Only where it leads: the file it names need not exist.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// The folders that are missing above a file, the nearest first, which the store makes. A link
+// among them leads nowhere, as to a drive that is not mounted or a sync folder that is not there
+// yet, and no folder is ever made where a link leads: StorageError, which says so.
+std::vector<std::filesystem::path> MissingFolders(const std::filesystem::path& folder);
+
+// Why a file at the end of a link cannot be saved: the folder that the link leads into is not
+// there. Nothing where it is.
+std::optional<std::string> FolderNotThere(const std::filesystem::path& link,
+                                          const std::filesystem::path& end);
 
 // Renames over what stands at the other name, throwing NotAFileError if a folder there is in the
 // way.
 void PlaceOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Syncs the folder that holds what has just been created, renamed or replaced there, so that the
-// change outlasts a power cut. The change is made either way, so a failure here is only logged.
-void SyncFolderOf(const std::filesystem::path& changed);
+// Syncs the folder that holds what has just been made, renamed or replaced there, as `done` says,
+// so that the change outlasts a power cut. The change is made either way, so a failure here is only
+// logged.
+void SyncFolderOf(const std::filesystem::path& changed, std::string_view done);
 
 }  // namespace desktop

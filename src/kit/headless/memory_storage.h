@@ -16,7 +16,7 @@ class MemoryStorage : public Storage {
   std::size_t Room = std::string::npos;  // the most that one write may hold; renames need none
   int WriteCount = 0;
   // The names at which a link stands, whose file is kept under the name. Writes keep the link, a
-  // rename moves it, and a copy or a delete replaces it.
+  // rename moves it, a copy replaces it, and a delete removes it with the file.
   std::set<std::string, std::less<>> Links;
 
   std::optional<std::string> Read(std::string_view name) const override;

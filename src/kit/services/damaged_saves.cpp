@@ -43,79 +43,134 @@ bool IsLatestCopy(const Storage& storage, std::string_view name, int freeNumber,
   }
 }
 
-// Only what was read as damaged is copied: if the file no longer holds it, another copy of the
-// game has kept it aside already and rewritten the file, as it has if what was no file is one now.
-// A file that could not be read at start is copied if it can be read now, or else moved aside,
-// unless a link stands at its name: the file kept elsewhere is left as it is, and so is the link.
-void KeepAside(Storage& storage, std::string_view name, const Damage& damage) {
+// What the keep-aside step did with what stood at a save's name.
+struct Kept {
+  enum class Deed { Nothing, Copied, Moved, Left, Lost } What = Deed::Nothing;
+  std::string Aside;  // the copy's name, where one was made or meant
+  std::string Found;  // what stood there, where that was not a file that could be read
+};
+
+// Copies or moves what stands at the name to the copy name that is free. Only a folder at the last
+// copy's name, which nothing can replace, may cost the damaged version. Any other failure, a full
+// disk among them, stops the save, and the file stays whole until a later one.
+template <typename Action>
+Kept PutAside(Storage& storage, std::string_view name, Kept::Deed deed, std::string found,
+              Action action) {
   const int free = FreeCopyNumber(storage, name);
+  const std::string aside = CopyAsideName(name, free);
+  try {
+    if (!action(aside, free)) return {};
+  } catch (const NotAFileError& error) {
+    if (free != MostCopiesAside) throw;
+    return {Kept::Deed::Lost, aside, error.what()};
+  }
+  return {deed, aside, std::move(found)};
+}
+
+Kept MoveAside(Storage& storage, std::string_view name, std::string found) {
+  return PutAside(storage, name, Kept::Deed::Moved, std::move(found),
+                  [&](const std::string& aside, int) {
+                    storage.Rename(name, aside);
+                    return true;
+                  });
+}
+
+// Looks at what stands at the name, and keeps aside what must be kept.
+Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state) {
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
-  } catch (const NotAFileError&) {
-    storage.Rename(name, CopyAsideName(name, free));
-    return;
+  } catch (const NotAFileError& error) {
+    return MoveAside(storage, name, error.what());
   } catch (const StorageError& error) {
+    // The file kept elsewhere is the player's, and so is the link to it.
     if (storage.IsLink(name)) {
       throw StorageError(
           std::string(name) +
           " leads to a file that cannot be read, and both are left as they are: " + error.what());
     }
-    storage.Rename(name, CopyAsideName(name, free));
-    return;
+    return MoveAside(storage, name, "could not read " + std::string(name) + ": " + error.what());
   }
-  if (damage.WasNotAFile || !text || (damage.Bytes && *text != *damage.Bytes)) return;
-  if (IsLatestCopy(storage, name, free, *text)) return;
-  storage.WriteCopy(CopyAsideName(name, free), *text, name);
+  if (!text) return {};  // the save makes it
+  if (!state.IsKnown) return {.What = Kept::Deed::Left};
+  // Once the file no longer holds what was read, another copy of the game has kept that aside.
+  const Damage& damage = state.Pending;
+  if (!damage.IsPending || !damage.Bytes || *text != *damage.Bytes) return {};
+  return PutAside(storage, name, Kept::Deed::Copied, "", [&](const std::string& aside, int free) {
+    if (IsLatestCopy(storage, name, free, *text)) return false;
+    storage.WriteCopy(aside, *text, name);
+    return true;
+  });
 }
 
-void NameNotAFile(const NotAFileError& error, std::string_view when) {
-  Log(LogLevel::Warning,
-      std::string(error.what()) + "; it " + std::string(when) + " kept aside and saved anew");
+// Each deed is said once it is done, whether the save after it succeeds or fails.
+void Say(std::string_view name, const Kept& kept) {
+  const std::string file(name);
+  switch (kept.What) {
+    case Kept::Deed::Nothing: return;
+    case Kept::Deed::Copied:
+      Log(LogLevel::Warning, "kept the damaged " + file + " aside as " + kept.Aside);
+      return;
+    case Kept::Deed::Moved:
+      Log(LogLevel::Warning, kept.Found + "; moved it aside as " + kept.Aside);
+      return;
+    case Kept::Deed::Left:
+      Log(LogLevel::Warning, file +
+                                 " was not read at start, so it is left as it is: this run's "
+                                 "changes to it are not kept, and the next start reads it");
+      return;
+    case Kept::Deed::Lost:
+      Log(LogLevel::Warning, "could not keep the damaged " + file + " aside: " + kept.Found);
+      return;
+  }
 }
 
-// Keeps the pending damage aside, after which none is pending.
-void KeepDamageAside(Storage& storage, std::string_view name, Damage& damage) {
-  try {
-    KeepAside(storage, name, damage);
-  } catch (const NotAFileError& error) {
-    // Only a folder at the last copy's name, which no file can be renamed over, may cost the
-    // damaged version. Any other failure, a full disk among them, stops the save, and the file
-    // stays whole until a later one.
-    if (FreeCopyNumber(storage, name) != MostCopiesAside) throw;
-    Log(LogLevel::Warning,
-        "could not keep the damaged " + std::string(name) + " aside: " + error.what());
-  }
-  damage = {};
+// Returns whether the save may go on: not where the file is left as it is.
+bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state) {
+  const Kept kept = KeepAside(storage, name, state);
+  Say(name, kept);
+  state.Pending = {};
+  state.IsLeft = kept.What == Kept::Deed::Left;
+  return !state.IsLeft;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadSave(const Storage& storage, std::string_view name, Damage& damage) {
+std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
+                                    SaveState& state) {
+  state = {.IsKnown = false};
   try {
-    return storage.Read(name);
+    std::optional<std::string> text = storage.Read(name);
+    state.IsKnown = text.has_value();
+    return text;
   } catch (const NotAFileError& error) {
-    NameNotAFile(error, "will be");
-    damage = {.IsPending = true, .WasNotAFile = true};
+    Log(LogLevel::Warning,
+        std::string(error.what()) + "; it is moved aside before the file is next saved");
+    state.Pending = {.IsPending = true, .WasNotAFile = true};
     return std::nullopt;
+  } catch (const StorageError&) {
+    state.Pending = {.IsPending = true};
+    throw;
   }
 }
 
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
-                     Damage& damage) {
-  const bool wasPending = damage.IsPending;
-  if (wasPending) KeepDamageAside(storage, name, damage);
+                     SaveState& state) {
+  if (state.IsLeft) return;
+  const bool isLooked = !state.IsKnown || state.Pending.IsPending;
+  if (isLooked && !KeepAsideAndSay(storage, name, state)) return;
   try {
     storage.Write(name, bytes);
-  } catch (const NotAFileError& error) {
-    // Not there when the file was read, or in a store that is never read: damage all the same.
-    // Said once it is so: should either step fail, its own error says what stopped the save.
-    if (wasPending) throw;
-    damage = {.IsPending = true, .WasNotAFile = true};
-    KeepDamageAside(storage, name, damage);
+  } catch (const NotAFileError&) {
+    // Come since the step looked, or in a store that is never read: damage all the same. Where
+    // the step has looked in this save, what it could not keep aside it has said, and the error
+    // says why the save is stopped.
+    if (isLooked) throw;
+    state.Pending = {.IsPending = true, .WasNotAFile = true};
+    KeepAsideAndSay(storage, name, state);
     storage.Write(name, bytes);
-    NameNotAFile(error, "is");
   }
+  state.IsKnown = true;
 }
 
 }  // namespace kit

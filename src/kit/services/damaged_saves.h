@@ -38,21 +38,40 @@ struct Damage {
   bool WasNotAFile = false;
 };
 
-// Reads a save, or nothing if there is none. Whatever stands at its name that is not a file is
-// damage, logged and kept aside before the file is next written. Other failures throw StorageError.
-std::optional<std::string> ReadSave(const Storage& storage, std::string_view name, Damage& damage);
+// What the game knows of the file at a save's name. A save replaces only a file that the game read
+// at start or has written since: one that it did not read, such as one that came where there was
+// none, on a drive mounted late, or that can be read now where it could not, it leaves as it is for
+// the rest of the run, and the next start reads it.
+struct SaveState {
+  bool IsKnown = true;  // read at start or written since; a store that is never read knows its own
+  bool IsLeft = false;  // left as it is, so that nothing more is saved there in this run
+  Damage Pending;       // to be kept aside before the file is next written
+};
 
-// Writes the file, first keeping its damaged version aside if one is pending: copied, or moved if
-// it could not be read, to the first of its copy names at which nothing stands, or to the last once
-// all are taken, so that the first nine damaged versions and the latest are kept. Only the bytes
-// that were read are kept: if the file no longer holds them, another copy of the game has kept them
-// already, as it has if the latest copy holds them. Whatever stands at the name that is not a file,
-// though it was not there when the file was read, is damage too: named, kept aside, and the file
-// saved anew. A link to a file that cannot be read is neither moved nor written through: the save
-// is refused, and the file waits for a later one. A version that cannot be kept stops the write,
-// unless it was to go to the last copy's name and a folder stands there, which no copy can
-// replace; then it is logged and the file is written all the same.
+// Reads a save, or nothing if there is none, and notes what it found. Whatever stands at its name
+// that is not a file is damage, logged and kept aside before the file is next written. A file that
+// cannot be read throws StorageError, and is moved aside when next written if it still cannot be
+// read then, unless a link stands at its name.
+std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
+                                    SaveState& state);
+
+// Writes the file, unless it is left as it is. First comes the one step that keeps aside what
+// stands at the name, where damage is pending or the game does not know the file there, and says on
+// the log what it did once it is done, naming the file and where it went:
+// - A damaged file is copied to the first of its copy names at which nothing stands, or to the last
+//   once all are taken, so that the first nine damaged versions and the latest are kept. Only the
+//   bytes that were read are kept: if the file no longer holds them, another copy of the game has
+//   kept them already, as it has if the latest copy holds them.
+// - Whatever stands there that is not a file, or a file that cannot be read, is moved aside whole
+//   and the file saved anew. What is not a file is damage wherever a save meets it, though it was
+//   not there when the file was read, and in a store that is never read.
+// - A file that can be read but that the game does not know is left as it is, and so is every later
+//   save of it in this run.
+// - Refused, throwing StorageError, so that the file waits for a later save: a link to a file that
+//   cannot be read, which is neither moved nor written through, and a version that cannot be kept,
+//   unless it was to go to the last copy's name and a folder stands there, which no copy can
+//   replace; then that is logged and the file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
-                     Damage& damage);
+                     SaveState& state);
 
 }  // namespace kit

@@ -34,10 +34,13 @@ class Storage {
   // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole. Where a
   // link stands at the name, the file that it leads to is replaced, and the link stays. A file
   // replaced keeps its mode, and its owner where that may be set; a new one gets the usual mode.
+  // The store makes the folders that it needs, but none where a link leads: a link on the way to a
+  // folder that is not there, as to a drive not mounted, refuses the write.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
-  // The same, but it replaces whatever stands at the name, a link included: for a copy, which must
-  // never be written where a link leads. The copy takes its mode and owner from the file that it
-  // copies, at `copied` or where a link there leads.
+  // The same, but it replaces a file or a link at the name, and never follows the link: for a copy,
+  // which must never be written where a link leads. A folder there it cannot replace:
+  // NotAFileError. The copy takes its mode and owner from the file that it copies, at `copied` or
+  // where a link there leads.
   virtual void WriteCopy(std::string_view name, std::string_view bytes,
                          std::string_view copied) = 0;
 

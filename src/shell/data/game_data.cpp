@@ -105,22 +105,20 @@ void GameData::LoadAll() {
 }
 
 void GameData::Load(const SaveFile& file) {
-  Damage& damage = damage_[file.Name];
+  SaveState& state = saves_[file.Name];
   try {
-    std::optional<std::string> text = ReadSave(platform_.Documents, file.Name, damage);
-    if (!text || file.Parse(*text)) return;
-    damage.Bytes = std::move(text);
+    std::optional<std::string> text = ReadSave(platform_.Documents, file.Name, state);
+    if (text && !file.Parse(*text)) state.Pending = {.IsPending = true, .Bytes = std::move(text)};
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, "could not read " + std::string(file.Name) + ": " + error.what());
   }
-  damage.IsPending = true;
 }
 
 void GameData::Save(const SaveFile& file) {
   if (instance_ == nullptr) return;
   try {
     WriteOverDamage(instance_->platform_.Documents, file.Name, file.Format(),
-                    instance_->damage_[file.Name]);
+                    instance_->saves_[file.Name]);
   } catch (const StorageError& error) {
     Log(LogLevel::Error, "could not save " + std::string(file.Name) + ": " + error.what());
   }

@@ -94,7 +94,7 @@ class GameData : public GameComponent {
   static inline GameData* instance_ = nullptr;
 
   const Platform& platform_;
-  std::map<std::string_view, Damage> damage_;  // to be kept aside before the files are rewritten
+  std::map<std::string_view, SaveState> saves_;  // what the files were found to be, and are since
   bool isLoaded_ = false;
 };
 

@@ -106,10 +106,11 @@ void ScreenStateStore::WriteScreens() {
   std::vector<ScreenBase*> screens = director_.GetScreens();
   std::erase_if(screens, [](const ScreenBase* screen) { return !screen->CanSaveState; });
 
-  // The store is never read, so whatever is not a file at a file's name is found as it is written.
+  // The store is the game's own and never read, so its files are taken as known, and whatever is
+  // not a file at a file's name is found as it is written.
   const auto Write = [this](const std::string& path, std::string_view bytes) {
-    Damage none;
-    WriteOverDamage(store_, path, bytes, none);
+    SaveState known;
+    WriteOverDamage(store_, path, bytes, known);
   };
   std::string index;
   for (const ScreenBase* screen : screens) AppendName(index, NameOf(*screen));
