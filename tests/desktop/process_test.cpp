@@ -821,15 +821,41 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
   }
 }
 
-// The first copy is held in the sync of its draft, and the second copy's sweep at start must see
-// that the draft is still being written, though a signal broke off the first one's wait for its
-// lock.
+// A game that strace stops at a call of a save (-e inject=<call>:signal=SIGSTOP, with its trace
+// written to a file) stays stopped there until it is sent SIGCONT. This waits until the trace says
+// that the game has stopped, and lets it go on when told or, however the test ends, at its end.
+class StoppedGame {
+ public:
+  // The game is the one that writes the draft, whose name holds its process number.
+  StoppedGame(const fs::path& trace, const fs::path& draft) {
+    const std::string name = draft.filename().string();
+    id_ = std::stoi(name.substr(name.rfind(".new") + 4));
+    tarn::WaitFor("the game stopped at its call", [&] {
+      std::ostringstream text;
+      text << std::ifstream(trace).rdbuf();
+      return text.str().find("--- stopped by SIGSTOP ---") != std::string::npos;
+    });
+  }
+  StoppedGame(const StoppedGame&) = delete;
+  StoppedGame& operator=(const StoppedGame&) = delete;
+  ~StoppedGame() { LetGo(); }
+
+  void LetGo() const { kill(id_, SIGCONT); }
+
+ private:
+  pid_t id_ = 0;
+};
+
+// The first copy is stopped at the sync of its draft until the second copy has started, and the
+// second copy's sweep at start must see that the draft is still being written, though a signal
+// broke off the first one's wait for its lock.
 TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
   Plant("documents/achievements.txt", FirstDeathFlags);
-  tarn::ChildProcess first = Start(
-      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=fsync,flock "
-      "-e inject=flock:error=EINTR:when=1 -e inject=fsync:delay_enter=15s:when=1",
-      "first.log");
+  const fs::path trace = Scratch.Path() / "first.trace";
+  tarn::ChildProcess first = Start("ASAN_OPTIONS=detect_leaks=0 strace -qq -o '" + trace.string() +
+                                       "' -e trace=fsync,flock -e inject=flock:error=EINTR:when=1 "
+                                       "-e inject=fsync:signal=SIGSTOP:when=1",
+                                   "first.log");
   const auto Drafts = [&] {
     std::vector<fs::path> drafts;
     for (const fs::directory_entry& entry : fs::directory_iterator(Data)) {
@@ -841,11 +867,13 @@ TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
   };
   tarn::WaitFor("the first copy's draft", [&] { return !Drafts().empty(); });
   const std::vector<fs::path> draft = Drafts();
+  const StoppedGame stopped(trace, draft.front());
 
   tarn::ChildProcess second = Start("", "second.log");
   tarn::WaitFor("the second copy's start",
                 [&] { return second.Output().find("debug: event") != std::string::npos; });
   EXPECT_TRUE(fs::exists(draft.front())) << "the second copy took the first one's draft";
+  stopped.LetGo();
   tarn::WaitFor("the first copy's save",
                 [&] { return first.Output().find("debug: event") != std::string::npos; });
   EXPECT_THAT(first.Output(), testing::Not(HasSubstr("warning")));
@@ -858,13 +886,15 @@ TEST_F(ProcessTest, ASecondCopyLeavesTheDraftThatTheFirstIsWriting) {
 }
 
 // A sweep that starts while a new draft waits for its lock takes it, as it would a crash's; the
-// writer then finds it gone and writes another. The wait is held long enough for the sweep.
+// writer then finds it gone and writes another. The writer is stopped in its wait, which the stop
+// breaks off before the lock is taken, until the sweep is done.
 TEST_F(ProcessTest, ASaveWhoseNewDraftIsSweptBeforeItsLockWritesAnother) {
   Plant("documents/achievements.txt", FirstDeathFlags);
-  tarn::ChildProcess game = Start(
-      "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=flock "
-      "-e inject=flock:delay_enter=3s:when=1",
-      "game.log");
+  const fs::path trace = Scratch.Path() / "game.trace";
+  tarn::ChildProcess game = Start("ASAN_OPTIONS=detect_leaks=0 strace -qq -o '" + trace.string() +
+                                      "' -e trace=flock "
+                                      "-e inject=flock:error=EINTR:signal=SIGSTOP:when=1",
+                                  "game.log");
   fs::path draft;
   tarn::WaitFor("the record's draft", [&] {
     for (const fs::directory_entry& entry : fs::directory_iterator(Data)) {
@@ -872,10 +902,12 @@ TEST_F(ProcessTest, ASaveWhoseNewDraftIsSweptBeforeItsLockWritesAnother) {
     }
     return !draft.empty();
   });
+  const StoppedGame stopped(trace, draft);
   RemoveAbandonedDrafts({{Data, {LocalPlayer::Saves}}});
   // Gone and not yet renamed: the sweep took it.
   ASSERT_FALSE(fs::exists(draft));
-  ASSERT_FALSE(fs::exists(Data / "player.txt")) << "the wait for the lock was over too soon";
+  ASSERT_FALSE(fs::exists(Data / "player.txt")) << "the game was not stopped before its lock";
+  stopped.LetGo();
 
   tarn::WaitFor("the save",
                 [&] { return game.Output().find("debug: event") != std::string::npos; });

@@ -270,8 +270,9 @@ std::string LooksOf(const std::filesystem::path& file) {
 }
 
 // A save keeps the mode of the file that it replaces, in place and behind a link, and so does the
-// damaged version kept aside before it; where the test is root, who may give a file away, the
-// owner and group are kept too. A file made new gets the usual mode.
+// damaged version kept aside before it, but for the set-id bits, which a save does not hand on;
+// where the test is root, who may give a file away, the owner and group are kept too. A file made
+// new gets the usual mode.
 TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
   constexpr uid_t Nobody = 65534;
   const bool isRoot = geteuid() == 0;
@@ -285,7 +286,7 @@ TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
   std::filesystem::create_directories(game);
   std::filesystem::create_directories(scratch.Path() / "kept");
   FileStorage storage(game);
-  for (const mode_t mode : {0600, 0660, 0640, 0444}) {
+  for (const mode_t mode : {0600, 0660, 0640, 0444, 06640}) {
     for (const bool isLinked : {false, true}) {
       const std::string name =
           (std::ostringstream() << std::oct << mode).str() + (isLinked ? "-linked" : "");
@@ -293,11 +294,13 @@ TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
       const std::filesystem::path file =
           scratch.Write((isLinked ? "kept/" : "game/") + name, "damaged");
       if (isLinked) std::filesystem::create_symlink(file, game / name);
-      ASSERT_EQ(chmod(file.c_str(), mode), 0);
+      // Given away first, since a change of owner clears the set-id bits.
       if (isRoot) {
         ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0);
       }
+      ASSERT_EQ(chmod(file.c_str(), mode & 0777), 0);
       const std::string looks = LooksOf(file);
+      ASSERT_EQ(chmod(file.c_str(), mode), 0);
 
       SaveState damage{.Pending = {.IsPending = true, .Bytes = "damaged"}};
       WriteOverDamage(storage, name, "saved", damage);
@@ -312,29 +315,56 @@ TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
   EXPECT_THAT(LooksOf(game / "new"), testing::StartsWith("0644 "));
 }
 
-// A player may give a file only to a group of his own. Where the file's group is another, the save
-// is made all the same, and the player's own group may do no more with it than anyone.
-TEST(FileStorageTest, AGroupThatThePlayerMayNotKeepCostsNeitherTheSaveNorItsPrivacy) {
+// A player may give a file only to a group of his own. Where the file's group is one of the
+// player's, the save keeps it and what its members may do, in a folder that the group shares.
+// Where it is another, the save is made all the same, and the player's own group may do no more
+// with it than anyone.
+TEST(FileStorageTest, AGroupOfThePlayersIsKeptAndAnotherCostsNeitherTheSaveNorItsPrivacy) {
   if (geteuid() != 0) {
-    GTEST_SKIP() << "only root can give a player's file a group that is not the player's";
+    GTEST_SKIP() << "only root can put a player in a group of its choosing, and give a player's "
+                    "file a group that is not the player's";
   }
   constexpr uid_t Nobody = 65534;
-  ScratchDirectory scratch;
-  ASSERT_EQ(chown(scratch.Path().c_str(), Nobody, Nobody), 0);
-  const std::filesystem::path file = scratch.Write("save", "old");
-  ASSERT_EQ(chown(file.c_str(), Nobody, 0), 0);
-  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
-  EXPECT_EXIT(
-      {
-        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
-          std::exit(2);
-        }
-        FileStorage(scratch.Path()).Write("save", "new");
-        std::exit(0);
-      },
-      testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ReadContentFile(file), "new");
-  EXPECT_EQ(LooksOf(file), "0600 65534:65534");
+  constexpr gid_t Shared = 60;
+  struct Owner {
+    uid_t User;
+    gid_t Group;
+  };
+  const struct {
+    std::string What;
+    std::vector<gid_t> PlayersGroups;  // besides his own
+    Owner Folder;                      // whose mode is 0770
+    Owner File;
+    mode_t Mode;  // the file's
+    std::string Saved;
+  } cases[]{{"a group that is not the player's",
+             {},
+             {Nobody, Nobody},
+             {Nobody, 0},
+             0640,
+             "0600 65534:65534"},
+            {"a group of the player's", {Shared}, {0, Shared}, {0, Shared}, 0660, "0660 65534:60"}};
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.What);
+    ScratchDirectory scratch;
+    ASSERT_EQ(chown(scratch.Path().c_str(), given.Folder.User, given.Folder.Group), 0);
+    ASSERT_EQ(chmod(scratch.Path().c_str(), 0770), 0);
+    const std::filesystem::path file = scratch.Write("save", "old");
+    ASSERT_EQ(chown(file.c_str(), given.File.User, given.File.Group), 0);
+    ASSERT_EQ(chmod(file.c_str(), given.Mode), 0);
+    EXPECT_EXIT(
+        {
+          if (setgroups(given.PlayersGroups.size(), given.PlayersGroups.data()) != 0 ||
+              setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+            std::exit(2);
+          }
+          FileStorage(scratch.Path()).Write("save", "new");
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadContentFile(file), "new");
+    EXPECT_EQ(LooksOf(file), given.Saved);
+  }
 }
 
 // Every name that a write gives its draft is new, and one that the sweep takes for a draft of that
