@@ -691,8 +691,8 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
 // The start looks for a crash's drafts beside the file that a link at a saved name leads to, among
 // the player's own files, and takes there only those named as the game now names them: the
 // player's record.txt.new1 stays. A link to a folder has no drafts beside it, and the folder above
-// it, the player's home here, is never listed, nor are the links there followed. The trace holds
-// the listing of the record's folder, so it would show one of the home.
+// it, the player's home here, is never listed. The trace shows the record's folder listed, once, so
+// it would show a listing of the home.
 TEST_F(ProcessTest, TheStartLooksForDraftsOnlyBesideAFileThatALinkAtASavedNameLeadsTo) {
   const fs::path home = Scratch.Path() / "home";
   fs::create_directories(home / "Music");
@@ -708,21 +708,31 @@ TEST_F(ProcessTest, TheStartLooksForDraftsOnlyBesideAFileThatALinkAtASavedNameLe
   Plant("documents/achievements.txt", FirstDeathFlags);
 
   const fs::path trace = Scratch.Path() / "trace";
-  EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=openat -o '" +
+  EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=openat,rename -o '" +
                               trace.string() + "'"),
             0);
   EXPECT_THAT(Messages, ElementsAre(HasSubstr("settings.txt is not a file")));
   EXPECT_FALSE(fs::exists(home / draft));
   EXPECT_EQ(Saved("../home/Records/record.txt.new1"), "the player's");
   EXPECT_THAT(Saved("../home/Records/record.txt"), HasSubstr("tarn.first_death"));
+  // The sweep is over before the first save's rename, after which the sync of the record's folder
+  // opens it as a listing would.
   const tarn::SystemCallTrace calls(trace);
-  const auto Listed = [&](const fs::path& folder) {
-    return calls.FindOpen({"openat(AT_FDCWD, \"" + folder.string() + "\", ", "O_DIRECTORY"})
-        .has_value();
+  const std::optional<std::size_t> firstSave = calls.Find({"rename("});
+  ASSERT_TRUE(firstSave);
+  const auto Listings = [&](const fs::path& folder) {
+    const std::vector<std::string> parts = {"openat(AT_FDCWD, \"" + folder.string() + "\", ",
+                                            "O_DIRECTORY"};
+    int listings = 0;
+    for (auto open = calls.FindOpen(parts); open && *open < *firstSave;
+         open = calls.FindOpen(parts, *open + 1)) {
+      ++listings;
+    }
+    return listings;
   };
-  EXPECT_TRUE(Listed(home / "Records"));
-  EXPECT_FALSE(Listed(home));
-  EXPECT_FALSE(Listed(home / "Music"));
+  EXPECT_EQ(Listings(home / "Records"), 1) << "listed once, for both what links lead to and drafts";
+  EXPECT_EQ(Listings(home), 0);
+  EXPECT_EQ(Listings(home / "Music"), 0);
 }
 
 // Where a link at a saved name cannot be read, the folder of the file that a save through it

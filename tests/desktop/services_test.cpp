@@ -547,7 +547,8 @@ TEST(FileStorageTest, TheSweepPassesOverWhatIsNotAFileThoughItIsNamedLikeADraft)
   SetLogSink(former);
   EXPECT_THAT(logged, testing::IsEmpty());
   for (const auto& [name, type] : planted) {
-    EXPECT_EQ(fs::symlink_status(scratch.Path() / name).type(), type) << name;
+    EXPECT_TRUE(fs::symlink_status(scratch.Path() / name).type() == type)
+        << name << " is gone or changed";
   }
 }
 

@@ -75,13 +75,13 @@ class SweepFailures {
  public:
   static constexpr int MostNamed = 10;
 
-  void Draft(const StorageError& error) { Add("could not clear away a crash's draft: ", error); }
-  void Folder(const StorageError& error) {
+  void AddDraft(const StorageError& error) { Add("could not clear away a crash's draft: ", error); }
+  void AddFolder(const StorageError& error) {
     Add("could not look into a folder for crashes' drafts: ", error);
   }
   // Where a link at a saved name cannot be followed, the folder of the file that a save through it
   // writes cannot be found.
-  void Link(const StorageError& error) {
+  void AddLink(const StorageError& error) {
     Add("could not look into the folder of what a link leads to: ", error);
   }
 
@@ -101,7 +101,7 @@ class SweepFailures {
   int count_ = 0;
 };
 
-// What a folder held when it was listed: each entry's path, and what stood there, not followed.
+// What a folder held when it was listed: each entry's path, and what stood there, unfollowed.
 struct Entry {
   fs::path Path;
   struct stat Own;
@@ -151,7 +151,7 @@ class Sweep {
     struct stat status = {};
     if (stat(path.c_str(), &status) != 0) {
       if (errno != ENOENT && errno != ENOTDIR) {
-        failures_.Folder(ErrorAt(path, {errno, std::generic_category()}));
+        failures_.AddFolder(ErrorAt(path, {errno, std::generic_category()}));
       }
       return nullptr;
     }
@@ -166,7 +166,7 @@ class Sweep {
   // removed, and would go unnamed: such a folder is named instead, as one that cannot be listed is.
   void List(Folder& folder) {
     if (access(folder.Path.c_str(), X_OK) != 0) {
-      failures_.Folder(ErrorAt(folder.Path, {errno, std::generic_category()}));
+      failures_.AddFolder(ErrorAt(folder.Path, {errno, std::generic_category()}));
       return;
     }
     std::error_code error;
@@ -176,7 +176,7 @@ class Sweep {
       if (lstat(listed.Path.c_str(), &listed.Own) != 0) continue;  // gone meanwhile
       folder.Entries.push_back(std::move(listed));
     }
-    if (error) failures_.Folder(ErrorAt(folder.Path, error));
+    if (error) failures_.AddFolder(ErrorAt(folder.Path, error));
     for (const Entry& entry : folder.Entries) {
       if (!S_ISLNK(entry.Own.st_mode)) continue;
       const std::string name = entry.Path.filename();
@@ -199,7 +199,7 @@ class Sweep {
     } catch (const NotAFileError&) {
       return;  // a loop of links: there is no file, and so no draft of one
     } catch (const StorageError& error) {
-      failures_.Link(error);
+      failures_.AddLink(error);
       return;
     }
     struct stat status = {};
@@ -231,7 +231,7 @@ class Sweep {
     try {
       RemoveIfAbandoned(draft.Path, IdentityOf(draft.Own));
     } catch (const StorageError& error) {
-      failures_.Draft(error);
+      failures_.AddDraft(error);
     }
   }
 
