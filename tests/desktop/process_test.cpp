@@ -369,8 +369,8 @@ TEST_F(ProcessTest, ItNamesTheDamagedLinesOfItsSavesAndKeepsEachDamagedRecordBef
 // the one by its full path under a name of its own, the other through a chain of two relative
 // links. Both are saved where they are kept, whole, with the links left as they are, and the start
 // clears the drafts that a crash left beside them, which are named after the files that the links
-// lead to, but nothing else there. A damaged record is kept aside in the game's own folder, as a
-// file of its own.
+// lead to as the game names its drafts, but nothing else there. A damaged record is kept aside in
+// the game's own folder, as a file of its own.
 TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheDraftsBesideIt) {
   const fs::path kept = Scratch.Path() / "kept";
   fs::create_directories(kept);
@@ -382,13 +382,17 @@ TEST_F(ProcessTest, ASaveAtALinkUpdatesTheFileThatItLeadsToAndTheStartClearsTheD
   fs::create_symlink(kept / "record.new.txt", Data / "player.txt");
   fs::create_symlink("../../kept/latest-settings", Data / "documents/settings.txt");
   const std::string ended = ".new" + std::to_string(kit::EndedProcess());
+  const std::string token = ".00000000deadbeef";
   for (const std::string& draft :
-       {std::string("record.new.txt.new1"), "settings.txt" + ended + ".00000000deadbeef"}) {
+       {"record.new.txt" + ended + token, "settings.txt" + ended + token}) {
     Scratch.Write("kept/" + draft, "half a sa");
   }
-  const std::vector<std::string> others = {"player.txt.new1", "record.new.txt.new0",
-                                           "record.new.txt.new", "settings.txt.newer",
-                                           "diary.txt.new1"};
+  // Among the player's own files, older versions wrote no drafts: only one named as the game now
+  // names them is the game's.
+  const std::vector<std::string> others = {"player.txt.new1",      "record.new.txt.new0",
+                                           "record.new.txt.new",   "settings.txt.newer",
+                                           "diary.txt.new1",       "record.new.txt.new1",
+                                           "settings.txt" + ended, "diary.txt" + ended + token};
   for (const std::string& other : others) Scratch.Write("kept/" + other, "kept");
   // Every copy's name but the last is taken, and a link stands at that one: the copy replaces it.
   for (int copy = 1; copy < kit::MostCopiesAside; ++copy) {
@@ -731,10 +735,12 @@ TEST_F(ProcessTest, WithoutLocksTheSweepClearsOnlyTheDraftsThatNobodyHasTouchedF
   EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
 }
 
-// What the player may not open, list or search is named, past ten only counted, and every other
-// draft is swept all the same, one that the player may only read too. The folders are the game's:
-// the one where the times are kept, through a link, cannot be listed, and that of the screens can
-// be listed but not searched. Root is bound by no mode, so the game runs as a player who is not.
+// A draft that the player may not open is named as one that could not be cleared away, and a folder
+// that the player may not list or search as one that could not be looked into; past ten, both are
+// only counted, and every other draft is swept all the same, one that the player may only read
+// too. The folders are the game's: the one where the times are kept, through a link, cannot be
+// listed, and that of the screens can be listed but not searched. Root is bound by no mode, so the
+// game runs as a player who is not.
 TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatItCannot) {
   const std::string token = ".00000000deadbeef";
   const auto Draft = [](const std::string& file, int which, const std::string& suffix = "") {
@@ -784,7 +790,8 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
     fs::permissions(closed, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
     fs::permissions(Data / unsearchable,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    failing.insert(failing.end(), {closed, unsearchable});
+    const std::vector<fs::path> folders = {closed, unsearchable};
+    failing.insert(failing.end(), folders.begin(), folders.end());
     // The scratch folder cannot be removed while these stay closed.
     const struct Reopen {
       std::vector<fs::path> folders;
@@ -798,8 +805,10 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
     EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + player.Command, player.Program), 0);
     std::vector<fs::path> named;
     for (const fs::path& path : failing) {
-      const std::string line =
-          "could not clear away a crash's draft: " + (Data / path).string() + ": ";
+      const std::string line = (std::ranges::count(folders, path) != 0
+                                    ? "could not look into a folder for crashes' drafts: "
+                                    : "could not clear away a crash's draft: ") +
+                               (Data / path).string() + ": ";
       if (std::ranges::any_of(Messages, [&](const std::string& message) {
             return message.find(line) != std::string::npos;
           })) {
@@ -810,8 +819,9 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
     EXPECT_EQ(named.size(), std::min(failures, mostNamed)) << testing::PrintToString(named);
     std::vector<testing::Matcher<std::string>> lines(named.size(), HasSubstr("warning: "));
     if (failures > mostNamed) {
-      lines.push_back(HasSubstr("could not clear away " + std::to_string(failures - mostNamed) +
-                                " more of the drafts that crashes left"));
+      lines.push_back(HasSubstr("could not clear away or look into " +
+                                std::to_string(failures - mostNamed) +
+                                " more drafts of crashes or folders where they may be"));
     }
     EXPECT_THAT(Messages, ElementsAreArray(lines));
     for (const fs::path& file : swept) EXPECT_FALSE(fs::exists(Data / file)) << file;
@@ -819,6 +829,70 @@ TEST_F(ProcessTest, TheSweepClearsEveryDraftThatItCanAndNamesOrCountsThoseThatIt
     for (const fs::path& file : failing) EXPECT_TRUE(fs::exists(Data / file)) << file;
     EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death"));
   }
+}
+
+// The start looks for a crash's drafts beside the file that a link at a saved name leads to, among
+// the player's own files, and takes there only those named as the game now names them: the
+// player's record.txt.new1 stays. A link to a folder has no drafts beside it, and the folder above
+// it, the player's home here, is never listed. The trace shows the record's folder listed, once, so
+// it would show a listing of the home.
+TEST_F(ProcessTest, TheStartLooksForDraftsOnlyBesideAFileThatALinkAtASavedNameLeadsTo) {
+  const fs::path home = Scratch.Path() / "home";
+  fs::create_directories(home / "Music");
+  fs::create_directories(home / "Records");
+  const std::string draft =
+      "Records/record.txt.new" + std::to_string(kit::EndedProcess()) + ".00000000deadbeef";
+  Scratch.Write("home/" + draft, "half a sa");
+  Scratch.Write("home/Records/record.txt.new1", "the player's");
+  Scratch.Write("home/Records/record.txt", "score \"world-2\" 4500\n");
+  fs::create_directories(Data / "documents");
+  fs::create_symlink(home / "Records/record.txt", Data / "player.txt");
+  fs::create_symlink(home / "Music", Data / "documents/settings.txt");
+  Plant("documents/achievements.txt", FirstDeathFlags);
+
+  const fs::path trace = Scratch.Path() / "trace";
+  EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=openat,rename -o '" +
+                              trace.string() + "'"),
+            0);
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("settings.txt is not a file")));
+  EXPECT_FALSE(fs::exists(home / draft));
+  EXPECT_EQ(Saved("../home/Records/record.txt.new1"), "the player's");
+  EXPECT_THAT(Saved("../home/Records/record.txt"), HasSubstr("tarn.first_death"));
+  // The sweep is over before the first save's rename, after which the sync of the record's folder
+  // opens it as a listing would.
+  const tarn::SystemCallTrace calls(trace);
+  const std::optional<std::size_t> firstSave = calls.Find({"rename("});
+  ASSERT_TRUE(firstSave);
+  const auto Listings = [&](const fs::path& folder) {
+    const std::vector<std::string> parts = {"openat(AT_FDCWD, \"" + folder.string() + "\", ",
+                                            "O_DIRECTORY"};
+    int listings = 0;
+    for (auto open = calls.FindOpen(parts); open && *open < *firstSave;
+         open = calls.FindOpen(parts, *open + 1)) {
+      ++listings;
+    }
+    return listings;
+  };
+  EXPECT_EQ(Listings(home / "Records"), 1) << "listed once, for both what links lead to and drafts";
+  EXPECT_EQ(Listings(home), 0);
+  EXPECT_EQ(Listings(home / "Music"), 0);
+}
+
+// Where a link at a saved name cannot be read, the folder of the file that a save through it
+// writes, and so its drafts, cannot be found: the start says so. Only that link's reading fails.
+TEST_F(ProcessTest, TheStartNamesALinkAtASavedNameThatItCannotRead) {
+  const fs::path link = Data / "documents/times.txt";
+  fs::create_directories(link.parent_path());
+  fs::create_symlink(Scratch.Path() / "kept/times.txt", link);
+  Plant("documents/achievements.txt", FirstDeathFlags);
+  EXPECT_EQ(
+      RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P '" + link.string() +
+                        "' -e trace=readlink,readlinkat "
+                        "-e inject=readlink,readlinkat:error=EIO"),
+      0);
+  EXPECT_THAT(Messages, testing::Contains(
+                            HasSubstr("could not look into the folder of what a link leads to: " +
+                                      link.string() + ": Input/output error")));
 }
 
 // A game that strace stops at a call of a save (-e inject=<call>:signal=SIGSTOP, with its trace

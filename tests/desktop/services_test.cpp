@@ -374,7 +374,7 @@ TEST(FileStorageTest, EachDraftsNameIsNewAndTakenForADraftOfItsFile) {
   std::set<std::string> names;
   for (int draw = 0; draw < 2000; ++draw) {
     const std::string name = std::filesystem::path(NewDraftName("folder/player.txt")).filename();
-    ASSERT_EQ(FileOfDraft(name), "player.txt") << name;
+    ASSERT_EQ(FileOfDraft(name, DraftNames::Written), "player.txt") << name;
     ASSERT_TRUE(names.insert(name).second) << name;
   }
 }
@@ -435,15 +435,18 @@ TEST(FileStorageTest, RemovesTheDraftsThatNoWriterHoldsAndNothingElse) {
   storage.CreateDirectory(folderLikeADraft);
 
   // A file kept outside is saved through its link, beside it, through drafts named after it: only
-  // those go there. A link at a copy's name, or one to what is not a file, is no save's.
+  // those go there, and only as the game now names them. A link at a copy's name, or one to what is
+  // not a file, is no save's.
   const std::filesystem::path kept = scratch.Path() / "kept";
   std::filesystem::create_directories(kept / "folder");
   std::filesystem::create_symlink(kept / "record", game / "folder/c");
   std::filesystem::create_symlink(kept / "folder", game / "b.dat");
   std::filesystem::create_symlink(kept / "aside", game / "a.bad2");
-  const std::vector<std::string> keptDrafts = {"record.new1", "record.new" + ended + token};
-  const std::vector<std::string> keptOthers = {"record", "c.new1", "other.new1", "folder.new1",
-                                               "aside.new1"};
+  const std::vector<std::string> keptDrafts = {"record.new" + ended + token};
+  const std::vector<std::string> keptOthers = {
+      "record",     "record.new1",        "c.new1",      "c.new1" + token,
+      "other.new1", "other.new1" + token, "folder.new1", "folder.new1" + token,
+      "aside.new1", "aside.new1" + token};
   for (const std::string& file : keptDrafts) scratch.Write("kept/" + file, "draft");
   for (const std::string& file : keptOthers) scratch.Write("kept/" + file, "other");
 
@@ -468,11 +471,17 @@ std::vector<SavesOnDisk> GameSavesIn(const std::filesystem::path& data) {
 // go all the same.
 TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
   const std::string ended = ".new" + std::to_string(EndedProcess());
+  const std::string token = ".0123456789abcdef";
+  const std::string written = ended + token;  // as the game now names a draft
+  struct Link {
+    std::string At, LeadsTo;
+    bool IsRelative = false;  // else it leads to the path within the scratch folder, in full
+  };
   struct Setup {
     std::string What;
-    std::vector<std::pair<std::string, std::string>> Links;  // where each stands, where it leads
-    std::vector<std::string> Drafts;                         // a crash's, which go
-    std::vector<std::string> Players;                        // which stay
+    std::vector<Link> Links;
+    std::vector<std::string> Drafts;   // a crash's, which go
+    std::vector<std::string> Players;  // which stay
   };
   const std::vector<Setup> setups = {
       {"documents/ linked to a folder of the player's",
@@ -495,7 +504,7 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
       {"a link at a copy's name",
        {{"tarn/player.txt.bad3", "outside/notes.txt"}},
        {"tarn/player.txt.bad3.new1"},
-       {"outside/notes.txt", "outside/notes.txt.new4"}},
+       {"outside/notes.txt", "outside/notes.txt.new4", "outside/notes.txt" + written}},
       // However a disk orders a folder's entries, one of these is likely to come before the store.
       {"links to the private store from folders beside it",
        {{"tarn/documents/p", "tarn/private"},
@@ -508,17 +517,52 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
         {"tarn/documents/settings.txt", "tarn/documents/settings.txt.new9"},
         {"tarn/player.txt.bad3", "tarn/player.txt.bad.new2"},
         {"tarn/documents/times.txt", "kept/times.txt"},
-        {"kept/alias", "kept/times.txt.new4"}},
-       {"tarn/documents/deaths.txt.new1", "kept/times.txt.new5"},
+        {"kept/alias", "kept/times.txt.new4"},
+        {"kept/other-alias", "kept/times.txt" + written}},
+       {"tarn/documents/deaths.txt.new1", "kept/times.txt.new5" + token},
        {"tarn/player.txt.new1", "tarn/documents/settings.txt.new9", "tarn/player.txt.bad.new2",
-        "kept/times.txt", "kept/times.txt.new4"}},
+        "kept/times.txt", "kept/times.txt.new4", "kept/times.txt" + written,
+        "kept/times.txt.new5"}},
+      // A link is followed from its own folder, wherever the game was started.
+      {"relative links to files of the player's named like drafts",
+       {{"tarn/player.txt", "player.txt.new1", true},
+        {"tarn/documents/old-settings.txt", "settings.txt.new9", true}},
+       {"tarn/player.txt.new2"},
+       {"tarn/player.txt.new1", "tarn/documents/settings.txt.new9"}},
+      {"saves linked in loops, which lead to no file",
+       {{"tarn/player.txt", "player.txt", true},
+        {"tarn/documents/loop", "loop", true},
+        {"tarn/documents/settings.txt", "loop/settings.txt", true}},
+       {"tarn/player.txt.new1", "tarn/documents/settings.txt.new2"},
+       {}},
+      // Where a save through the link writes its drafts, among the player's own files, older
+      // versions wrote none: only a draft named as the game now names them is the game's there.
+      {"a record linked into a folder of the player's",
+       {{"tarn/player.txt", "Records/record.txt"}},
+       {"Records/record.txt" + written},
+       {"Records/record.txt", "Records/record.txt.new1", "Records/record.txt" + ended,
+        "Records/record.txt.bad" + written, "Records/player.txt" + written,
+        "Records/diary.txt" + written}},
+      // A folder is never saved, so nothing beside it is looked into, nor anything that a link
+      // there leads to spared.
+      {"a document linked to a folder",
+       {{"tarn/documents/settings.txt", "home/Music"}, {"home/to-draft", "tarn/player.txt.new1"}},
+       {"tarn/player.txt.new1"},
+       {"home/Music" + written}},
+      // Nor is anything looked into beside what a link at a name that is not saved leads to.
+      {"a link that is not at a saved name, and a link beside what it leads to",
+       {{"tarn/documents/notes.txt", "outside/notes.txt"},
+        {"outside/to-draft", "tarn/documents/times.txt.new2"}},
+       {"tarn/documents/times.txt.new2"},
+       {"outside/notes.txt", "outside/notes.txt" + written}},
       {"look-alikes of the game's drafts",
        {},
        {"tarn/private/screens/screen12.dat.new1", "tarn/documents/deaths.txt.bad10.new1"},
        {"tarn/documents/notes.txt.new5", "tarn/documents/player.txt.new1",
         "tarn/private/screens/screen012.dat.new1", "tarn/private/screens/screen-1.dat.new1",
         "tarn/private/screens/x.dat.new1", "tarn/private/settings.txt.new1",
-        "tarn/documents/deaths.txt.bad11.new1", "tarn/documents/deaths.txt.bad1.new1"}}};
+        "tarn/documents/deaths.txt.bad11.new1", "tarn/documents/deaths.txt.bad1.new1",
+        "tarn/backup-player.txt.new1", "tarn/documents/old-settings.txt.new1"}}};
   for (const Setup& setup : setups) {
     SCOPED_TRACE(setup.What);
     ScratchDirectory scratch;
@@ -528,13 +572,17 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
     };
     for (const std::string& file : setup.Drafts) Plant(file, "half a sa");
     for (const std::string& file : setup.Players) Plant(file, "the player's");
-    // A link leads to a file planted above, or else to a folder.
-    for (const auto& [link, target] : setup.Links) {
-      if (!exists(scratch.Path() / target)) {
-        std::filesystem::create_directories(scratch.Path() / target);
+    // A link in full leads to a file planted above, or else to a folder.
+    for (const Link& link : setup.Links) {
+      std::filesystem::create_directories((scratch.Path() / link.At).parent_path());
+      if (link.IsRelative) {
+        std::filesystem::create_symlink(link.LeadsTo, scratch.Path() / link.At);
+        continue;
       }
-      std::filesystem::create_directories((scratch.Path() / link).parent_path());
-      std::filesystem::create_symlink(scratch.Path() / target, scratch.Path() / link);
+      if (!exists(scratch.Path() / link.LeadsTo)) {
+        std::filesystem::create_directories(scratch.Path() / link.LeadsTo);
+      }
+      std::filesystem::create_symlink(scratch.Path() / link.LeadsTo, scratch.Path() / link.At);
     }
 
     std::vector<std::string> logged;
@@ -550,6 +598,48 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
       text << std::ifstream(scratch.Path() / file).rdbuf();
       EXPECT_EQ(text.str(), "the player's") << file;
     }
+  }
+}
+
+// Only a file is a draft: a pipe, a folder or a link named like one is the player's, and is neither
+// removed nor named, in the game's own folders as beside a linked file.
+TEST(FileStorageTest, TheSweepPassesOverWhatIsNotAFileThoughItIsNamedLikeADraft) {
+  namespace fs = std::filesystem;
+  using Type = fs::file_type;
+  const std::string token = ".0123456789abcdef";
+  const std::pair<std::string, Type> planted[] = {
+      {"tarn/documents/settings.txt.new6", Type::fifo},
+      {"tarn/player.txt.new3", Type::directory},
+      {"tarn/private/screens/index.dat.new2", Type::symlink},  // leading nowhere
+      {"kept/times.txt.new" + std::to_string(EndedProcess()) + token, Type::fifo},
+      {"kept/times.txt.new7" + token, Type::directory}};
+  ScratchDirectory scratch;
+  for (const char* folder : {"tarn/documents", "tarn/private/screens", "kept"}) {
+    fs::create_directories(scratch.Path() / folder);
+  }
+  scratch.Write("kept/times.txt", "the player's");
+  fs::create_symlink(scratch.Path() / "kept/times.txt",
+                     scratch.Path() / "tarn/documents/times.txt");
+  for (const auto& [name, type] : planted) {
+    const fs::path at = scratch.Path() / name;
+    if (type == Type::fifo) {
+      ASSERT_EQ(mkfifo(at.c_str(), 0666), 0);
+    } else if (type == Type::directory) {
+      fs::create_directory(at);
+    } else {
+      fs::create_symlink("nowhere", at);
+    }
+  }
+
+  std::vector<std::string> logged;
+  const LogSink former =
+      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  RemoveAbandonedDrafts(GameSavesIn(scratch.Path() / "tarn"));
+  SetLogSink(former);
+  EXPECT_THAT(logged, testing::IsEmpty());
+  for (const auto& [name, type] : planted) {
+    EXPECT_TRUE(fs::symlink_status(scratch.Path() / name).type() == type)
+        << name << " is gone or changed";
   }
 }
 

@@ -23,9 +23,11 @@ struct SavesOnDisk {
 };
 
 // Removes the drafts of the saved files and of their copies kept aside, in the folders where they
-// are saved, and those beside the file that a link at a saved file's name leads to, where a save
-// through that link writes them. No other folder is entered. Every draft or folder of the game's
-// that cannot be swept is logged.
+// are saved, named as the game writes them or as earlier versions did. Beside the file that a link
+// at a saved file's name leads to, if that is a file or nothing yet, where a save through the link
+// writes its drafts among the player's own files, only those named as the game writes them go. No
+// other folder is entered, and what any link in those folders leads to stays. Every draft that
+// cannot be removed, and every folder that cannot be looked into, is logged.
 void RemoveAbandonedDrafts(const std::vector<SavesOnDisk>& stores);
 
 }  // namespace desktop

@@ -108,13 +108,14 @@ std::string NewDraftName(const fs::path& file) {
   return file.string() + std::string(DraftMark) + std::to_string(getpid()) + "." + token.data();
 }
 
-std::optional<std::string_view> FileOfDraft(std::string_view name) {
+std::optional<std::string_view> FileOfDraft(std::string_view name, DraftNames names) {
   const std::size_t mark = name.rfind(DraftMark);
   if (mark == 0 || mark == name.npos) return std::nullopt;
   const std::string_view rest = name.substr(mark + DraftMark.size());
   const std::size_t dot = rest.find('.');
   const bool isDraft =
-      IsNumber(rest.substr(0, dot)) && (dot == rest.npos || IsToken(rest.substr(dot + 1)));
+      IsNumber(rest.substr(0, dot)) &&
+      (dot == rest.npos ? names == DraftNames::WrittenOrEarlier : IsToken(rest.substr(dot + 1)));
   return isDraft ? std::optional(name.substr(0, mark)) : std::nullopt;
 }
 

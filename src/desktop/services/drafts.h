@@ -29,9 +29,13 @@ void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes,
 // A name for a new draft of the file, which no other write has.
 std::string NewDraftName(const std::filesystem::path& file);
 
-// The file whose draft that is, if it is one: <file>.new<process>.<token>, or <file>.new<process>
-// as earlier versions named them.
-std::optional<std::string_view> FileOfDraft(std::string_view name);
+// Which names are taken for drafts: only the one that every write now gives its draft,
+// <file>.new<process>.<token>, or that one and <file>.new<process>, as earlier versions named them
+// in the game's own folders.
+enum class DraftNames { Written, WrittenOrEarlier };
+
+// The file whose draft that is, if it is one of those names.
+std::optional<std::string_view> FileOfDraft(std::string_view name, DraftNames names);
 
 // Whether the open file is still the one at the path: a sweep may have removed it meanwhile.
 bool IsStillAt(const FileDescriptor& file, const std::filesystem::path& path);
