@@ -491,8 +491,8 @@ TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart)
                             ", which is not there: the game saves "
                             "nothing there until it is"),
                   Left("settings.txt"), Left("deaths.txt"), Left("achievements.txt")));
+  // The best times are saved only once a world is finished, which this play does not reach.
   for (const auto& [file, text] : {std::pair<std::string, std::string>{"settings.txt", settings},
-                                   {"times.txt", times},
                                    {"deaths.txt", "41\n"},
                                    {"achievements.txt", flags}}) {
     EXPECT_EQ(Saved("documents/" + file), text) << file;
@@ -551,13 +551,16 @@ TEST_F(ProcessTest, ALinkThatLeadsNowhereIsNamedAtStartAndEverySaveThereIsRefuse
     const std::string nowhere =
         test.Link.string() + " leads to " + test.LeadsTo.string() + test.Nowhere;
     const auto named = HasSubstr(nowhere + ": the game saves nothing there until it is");
+    const auto Refused = [&](const std::string& save) { return HasSubstr(save + ": " + nowhere); };
     if (test.Link != Data) {
       EXPECT_EQ(RunToTheFirstSave(""), 0);
-      EXPECT_THAT(Messages,
-                  ElementsAre(named, HasSubstr("cannot save the player's record: " + nowhere)));
+      EXPECT_THAT(Messages, ElementsAre(named, Refused("cannot save the player's record")));
     } else {
-      EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen"), 0);
-      EXPECT_THAT(Messages, ElementsAre(named));
+      EXPECT_EQ(PlayToAFirstDeath(), 0);
+      EXPECT_THAT(Messages, ElementsAre(named, Refused("could not save settings.txt"),
+                                        Refused("could not save deaths.txt"),
+                                        Refused("could not save achievements.txt"),
+                                        Refused("cannot save the player's record")));
     }
     EXPECT_THAT(Messages, testing::Each(testing::Not(HasSubstr("File exists"))));
     EXPECT_FALSE(fs::exists(drive)) << "made where the link leads";

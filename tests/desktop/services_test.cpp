@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,6 +66,10 @@ TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   storage.Delete("state/e");
 
   EXPECT_THROW(storage.Write("state/folder", "x"), StorageError);
+  // A folder, though empty, is never replaced, not even by a folder, which the system would allow.
+  storage.CreateDirectory("state/moved");
+  EXPECT_THROW(storage.Rename("state/moved", "state/folder"), NotAFileError);
+  EXPECT_TRUE(storage.DirectoryExists("state/moved") && storage.DirectoryExists("state/folder"));
   EXPECT_THROW(storage.Write("state/../../outside", "x"), StorageError);
   EXPECT_THROW(storage.Read("/etc/passwd"), StorageError);
   EXPECT_THAT(storage.List("state"), ElementsAre("a", "b")) << "and no drafts";
@@ -225,6 +231,45 @@ TEST(FileStorageTest, ALinkThatLeadsNowhereRefusesTheSaveAndMakesNoFolder) {
   }
   EXPECT_EQ(player.LinkLeadingNowhere("player.txt"), std::nullopt);
   EXPECT_EQ(documents.LinkLeadingNowhere(""), std::nullopt) << "a folder that the game makes";
+  fs::create_symlink("player.txt", data / "player.txt");
+  EXPECT_EQ(player.LinkLeadingNowhere("player.txt"), std::nullopt)
+      << "a loop of links, which is no file, is named as that";
+}
+
+// A drive mounted, once the game has saved there, over the folder where a link at a save's name
+// leads, holds the player's own file, which the game never read: it is left as it is. The test
+// mounts a disk of its own in a mount namespace of its own, which only root may make.
+TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  const fs::path drive = scratch.Path() / "drive";
+  fs::create_directories(drive);
+  fs::create_directories(scratch.Path() / "data");
+  fs::create_symlink(drive / "record.txt", scratch.Path() / "data/player.txt");
+  FileStorage storage(scratch.Path() / "data");
+  SaveState state;
+  EXPECT_EQ(ReadSave(storage, "player.txt", state), std::nullopt);
+  WriteOverDamage(storage, "player.txt", "saved before the drive came", state);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only this child sees the drive, and so only it saves once it is there.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("drive", drive.c_str(), "tmpfs", 0, nullptr) != 0) {
+      _exit(2);
+    }
+    std::ofstream(drive / "record.txt") << "the player's";
+    WriteOverDamage(storage, "player.txt", "saved once the drive came", state);
+    WriteOverDamage(storage, "player.txt", "saved again", state);
+    _exit(storage.Read("player.txt") == "the player's" && state.IsLeft ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no disk can be mounted here, as only root may";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the player's file on the drive was written over";
+  EXPECT_EQ(storage.Read("player.txt"), "saved before the drive came");
 }
 
 TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
@@ -885,7 +930,7 @@ TEST_F(LocalPlayerTest, AFailingDiskNeitherStopsTheGameNorCostsTheRecord) {
 }
 
 // With every copy's name taken and a folder at the last, a folder at the record's name cannot be
-// moved aside, and the record cannot be saved: each is said once a save.
+// moved aside, so the record cannot be saved, which is said once a save.
 TEST_F(LocalPlayerTest, WhatCannotBeKeptAsideIsSaidOnceASave) {
   Disk.Files["player.txt/inside"] = "the player's";
   for (int copy = 1; copy < MostCopiesAside; ++copy) {
@@ -898,11 +943,11 @@ TEST_F(LocalPlayerTest, WhatCannotBeKeptAsideIsSaidOnceASave) {
   LocalPlayer player = Launch();
   logged.clear();
   player.ReportScore("hills", 100);
+  player.ReportScore("hills", 90);
   SetLogSink(formerSink);
-  EXPECT_THAT(logged,
-              ElementsAre(HasSubstr("could not keep the damaged player.txt aside: player.txt.bad10 "
-                                    "is a directory"),
-                          HasSubstr("cannot save the player's record: player.txt is a directory")));
+  const auto refused =
+      HasSubstr("cannot save the player's record: player.txt.bad10 is a directory");
+  EXPECT_THAT(logged, ElementsAre(refused, refused));
   EXPECT_EQ(Disk.Files["player.txt/inside"], "the player's");
 }
 

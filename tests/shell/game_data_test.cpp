@@ -179,6 +179,89 @@ TEST_F(SavedData, AFileThatCannotBeReadIsNotLost) {
   EXPECT_EQ(GameData::DeathCount, 77);
 }
 
+// Files that come only after the start, as on a drive mounted late or from a sync, were not read,
+// so no save writes over them; each is said once, and the next start reads them. A file that the
+// game made itself in the run, where it found none at start, it goes on saving.
+TEST_F(SavedData, AFileThatCameAfterTheStartIsLeftAsItIsUntilTheNextStart) {
+  const decltype(MemoryStorage::Files) arrived{
+      {"settings.txt", "False\nFalse\n5\nFalse\nTrue\n"},
+      {"times.txt", "00:01:35.5000000\n" + Lines("1.00:00:00", 7)},
+      {"deaths.txt", "41\n"},
+      {"achievements.txt", "True\n" + Lines("False", 18)}};
+  Launch();
+  GameData::SaveCounter();  // made where there was none, so the game's own from now on
+  Files.insert(arrived.begin(), arrived.end());
+  Files["deaths.txt"] = "41\n";
+  GameData::CountDeath();
+  EXPECT_EQ(Files["deaths.txt"], "1\n");
+  for (int round = 0; round < 2; ++round) {
+    GameData::SaveSettings();
+    GameData::SaveTimes();
+    GameData::SaveFlags();
+  }
+  auto expected = arrived;
+  expected["deaths.txt"] = "1\n";
+  EXPECT_EQ(Files, expected);
+  const auto Left = [](const std::string& file) {
+    return HasSubstr(file + " was not read at start, so it is left as it is");
+  };
+  EXPECT_THAT(Logged,
+              ElementsAre(Left("settings.txt"), Left("times.txt"), Left("achievements.txt")));
+
+  Launch();
+  EXPECT_EQ(GameData::TiltSensitivity, 5);
+  EXPECT_EQ(GameData::BestTimes[0], 95500ms);
+  EXPECT_TRUE(GameData::World1Completed);
+  GameData::SaveSettings();
+  EXPECT_EQ(Files["settings.txt"], "False\nFalse\n5\nFalse\nTrue\n") << "read, and so saved";
+}
+
+// What must be moved aside whole, a folder or a file that cannot be read, is never written over or
+// lost where it cannot be moved: with every copy's name taken and a folder at the last, the save is
+// refused, as often as it is tried, and the file stays.
+TEST_F(SavedData, WhatCannotBeMovedAsideIsNeitherLostNorWrittenOver) {
+  const std::string last = CopyAsideName("deaths.txt", MostCopiesAside);
+  for (const bool isFolder : {true, false}) {
+    SCOPED_TRACE(isFolder ? "a folder" : "a file that cannot be read");
+    Files = {{isFolder ? "deaths.txt/inside" : "deaths.txt", "77\n"},
+             {last + "/inside", "older\n"}};
+    for (int copy = 1; copy < MostCopiesAside; ++copy) {
+      Files[CopyAsideName("deaths.txt", copy)] = "older\n";
+    }
+    const auto before = Files;
+    Devices.Documents.FailsToRead = !isFolder;
+    Launch();
+    Logged.clear();
+    GameData::CountDeath();
+    GameData::CountDeath();
+    Devices.Documents.FailsToRead = false;
+    EXPECT_EQ(Files, before);
+    const auto refused = HasSubstr("could not save deaths.txt: " + last + " is a directory");
+    EXPECT_THAT(Logged, ElementsAre(refused, refused));
+  }
+}
+
+// A drive mounted over the folder where the game read a file, or where it made one, holds files
+// that the game did not read: they are left as they are, as a file that came where there was none.
+TEST_F(SavedData, AFileOnADriveMountedOverTheFolderIsLeftAsItIs) {
+  for (const bool isRead : {true, false}) {
+    SCOPED_TRACE(isRead ? "read at start" : "made in the run");
+    Files.clear();
+    if (isRead) Files["deaths.txt"] = "12\n";
+    Devices.Documents.Disk = 1;
+    Launch();
+    GameData::CountDeath();
+    EXPECT_EQ(Files["deaths.txt"], isRead ? "13\n" : "1\n");
+    Devices.Documents.Disk = 2;
+    Files["deaths.txt"] = "41\n";
+    Logged.clear();
+    GameData::CountDeath();
+    GameData::CountDeath();
+    EXPECT_EQ(Files["deaths.txt"], "41\n");
+    EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt was not read at start, so it is left")));
+  }
+}
+
 // A file kept elsewhere is the player's, and so is the link to it: where it cannot be read, the
 // link is neither moved aside nor written over, and every save says why until it can be read.
 TEST_F(SavedData, ALinkToAFileThatCannotBeReadStaysAndEachSaveIsRefused) {
@@ -245,8 +328,8 @@ TEST_F(SavedData, DamageThatTheLatestCopyHoldsIsNotKeptAgain) {
 }
 
 // What is not a file, found where nothing was at start, is said to be moved aside once it is, and
-// only then: with every copy's name taken and a folder at the last, it cannot be, and the save
-// that cannot be made after it is said once.
+// only then: with every copy's name taken and a folder at the last, it cannot be, and the save is
+// refused, which is said once.
 TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceItIs) {
   Launch();
   const std::string last = CopyAsideName("deaths.txt", MostCopiesAside);
@@ -256,8 +339,8 @@ TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceIt
   }
   Files[last + "/inside"] = "the player's too";
   GameData::CountDeath();
-  EXPECT_THAT(Logged, ElementsAre(HasSubstr("could not keep the damaged deaths.txt aside: "),
-                                  HasSubstr("could not save deaths.txt: ")));
+  EXPECT_THAT(Logged,
+              ElementsAre(HasSubstr("could not save deaths.txt: " + last + " is a directory")));
 
   Logged.clear();
   Files.erase(last + "/inside");

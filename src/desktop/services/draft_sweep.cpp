@@ -193,23 +193,24 @@ class Sweep {
   // it is a file or nothing yet, through drafts beside it that are named after it, among files that
   // are not the game's; what is neither is never saved, and has no drafts beside it.
   void FollowSavedLink(const fs::path& link) {
-    fs::path file;
+    LinkEnd file;
     try {
-      file = FollowLinks(link);
+      file = EndOfLinks(link);
     } catch (const NotAFileError&) {
       return;  // a loop of links: there is no file, and so no draft of one
     } catch (const StorageError& error) {
       failures_.AddLink(error);
       return;
     }
-    struct stat status = {};
-    if (lstat(file.c_str(), &status) == 0) {
-      linked_.insert(IdentityOf(status));
-      if (!S_ISREG(status.st_mode)) return;
-    } else if (errno == ELOOP || errno == ENOTDIR) {
+    if (file.Status) {
+      linked_.insert(IdentityOf(*file.Status));
+      if (!S_ISREG(file.Status->st_mode)) return;
+    } else if (file.Missing == ELOOP || file.Missing == ENOTDIR) {
       return;  // a loop of links above it, or a file: nothing can be there
     }
-    if (Folder* folder = FolderAt(file.parent_path())) folder->Beside.insert(file.filename());
+    if (Folder* folder = FolderAt(file.Path.parent_path())) {
+      folder->Beside.insert(file.Path.filename());
+    }
   }
 
   // Only files are drafts: whatever else is named like one is someone else's.

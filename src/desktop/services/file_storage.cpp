@@ -105,10 +105,14 @@ void FileStorage::WriteCopy(std::string_view name, std::string_view bytes,
 void FileStorage::Rename(std::string_view from, std::string_view to) {
   const fs::path source = PathOf(from);
   const fs::path destination = PathOf(to);
-  // No folder can be renamed over a file, so the file goes first.
+  // No folder can be renamed over a file, so the file goes first. A folder there, though empty,
+  // which the system would let a folder replace, may be the player's, and stays.
   struct stat entry = {};
-  if (lstat(source.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode) &&
-      lstat(destination.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode)) {
+  if (lstat(destination.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
+    throw NotAFileError(destination.string() + " is a folder");
+  }
+  const bool isOverAFile = lstat(destination.c_str(), &entry) == 0;
+  if (isOverAFile && lstat(source.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
     if (unlink(destination.c_str()) != 0) Fail(destination, errno);
   }
   PlaceOver(source, destination);
@@ -126,15 +130,31 @@ std::optional<std::string> FileStorage::LinkLeadingNowhere(std::string_view name
   const fs::path path = name.empty() ? root_ : PathOf(name);
   try {
     MissingFolders(name.empty() ? path : path.parent_path());
-    return FolderNotThere(path, FollowLinks(path));
   } catch (const StorageError& error) {
     return error.what();
+  }
+  // What is not a file, a loop of links among it, is damage, which the read at start names.
+  try {
+    return FolderNotThere(path, EndOfLinks(path).Path);
+  } catch (const StorageError&) {
+    return std::nullopt;
   }
 }
 
 bool FileStorage::Exists(std::string_view name) const {
   struct stat entry = {};
   return lstat(PathOf(name).c_str(), &entry) == 0;
+}
+
+std::optional<std::uint64_t> FileStorage::DiskOf(std::string_view name) const {
+  try {
+    const LinkEnd file = EndOfLinks(PathOf(name));
+    struct stat folder = {};
+    if (file.Status) return file.Status->st_dev;
+    if (stat(file.Path.parent_path().c_str(), &folder) == 0) return folder.st_dev;
+  } catch (const StorageError&) {
+  }
+  return std::nullopt;
 }
 
 bool FileStorage::IsLink(std::string_view name) const {

@@ -27,6 +27,7 @@ class FileStorage final : public Storage {
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
   bool IsLink(std::string_view name) const override;
+  std::optional<std::uint64_t> DiskOf(std::string_view name) const override;
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;

@@ -20,8 +20,9 @@ class LocalPlayer final : public GamerServices {
   static const SavedFiles Saves;
 
   // A record that cannot be read at start is left as it is, so this run's scores and achievements
-  // go unsaved; a save that fails costs only that save, and a damaged record only its bad lines.
-  // None of them stops the game.
+  // go unsaved, and so is one that the game did not read, which comes or can be read only later; a
+  // save that fails costs only that save, and a damaged record only its bad lines. None of them
+  // stops the game.
   LocalPlayer(Storage& storage, Panel& panel, Banner& banner);
 
   void SetCatalogue(GamerCatalogue catalogue) override { catalogue_ = std::move(catalogue); }

@@ -38,8 +38,6 @@ LinkEnd EndOfLinks(const fs::path& path) {
   }
 }
 
-fs::path FollowLinks(const fs::path& path) { return EndOfLinks(path).Path; }
-
 std::vector<fs::path> MissingFolders(const fs::path& folder) {
   std::vector<fs::path> missing;
   struct stat entry = {};
@@ -47,7 +45,7 @@ std::vector<fs::path> MissingFolders(const fs::path& folder) {
        above = above.parent_path()) {
     // What lstat sees and stat does not is a link that leads nowhere.
     if (lstat(above.c_str(), &entry) == 0) {
-      throw StorageError(above.string() + " leads to " + Target(above).lexically_normal().string() +
+      throw StorageError(above.string() + " leads to " + Target(above).string() +
                          ", which is not there");
     }
     missing.push_back(above);
@@ -60,8 +58,7 @@ std::optional<std::string> FolderNotThere(const fs::path& link, const fs::path& 
   struct stat entry = {};
   const fs::path folder = end.parent_path();
   if (link == end || stat(folder.c_str(), &entry) == 0 || errno != ENOENT) return std::nullopt;
-  return link.string() + " leads to " + end.lexically_normal().string() +
-         ", in a folder that is not there";
+  return link.string() + " leads to " + end.string() + ", in a folder that is not there";
 }
 
 void PlaceOver(const fs::path& from, const fs::path& to) {

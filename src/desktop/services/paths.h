@@ -21,11 +21,9 @@ struct LinkEnd {
   int Missing = 0;  // why nothing does: ENOENT, or ENOTDIR for a link that leads through a file
 };
 
-// The end of the link, or chain of links, at the path. A loop of links leads nowhere that a file
-// could be: NotAFileError.
+// The end of the link, or chain of links, at the path, which need not exist. A loop of links leads
+// nowhere that a file could be: NotAFileError.
 LinkEnd EndOfLinks(const std::filesystem::path& path);
-// Only where it leads: the file it names need not exist.
-std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
 // The folders that are missing above a file, the nearest first, which the store makes. A link
 // among them leads nowhere, as to a drive that is not mounted or a sync folder that is not there

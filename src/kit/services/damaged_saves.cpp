@@ -45,14 +45,16 @@ bool IsLatestCopy(const Storage& storage, std::string_view name, int freeNumber,
 
 // What the keep-aside step did with what stood at a save's name.
 struct Kept {
-  enum class Deed { Nothing, Copied, Moved, Left, Lost } What = Deed::Nothing;
+  enum class Deed { Nothing, Copied, Moved, Left, Lost, Refused } What = Deed::Nothing;
   std::string Aside;  // the copy's name, where one was made or meant
-  std::string Found;  // what stood there, where that was not a file that could be read
+  std::string Found;  // what stood there, where that was not a file that could be read; or why
+                      // the damaged version is lost or the save refused
 };
 
-// Copies or moves what stands at the name to the copy name that is free. Only a folder at the last
-// copy's name, which nothing can replace, may cost the damaged version. Any other failure, a full
-// disk among them, stops the save, and the file stays whole until a later one.
+// Copies or moves what stands at the name to the copy name that is free. Only a copy, of bytes that
+// were read and whose damage is named, may be lost, where a folder stands at the last copy's name,
+// which nothing can replace. Any other failure, a full disk among them, refuses the save, and the
+// file stays whole until a later one.
 template <typename Action>
 Kept PutAside(Storage& storage, std::string_view name, Kept::Deed deed, std::string found,
               Action action) {
@@ -61,8 +63,10 @@ Kept PutAside(Storage& storage, std::string_view name, Kept::Deed deed, std::str
   try {
     if (!action(aside, free)) return {};
   } catch (const NotAFileError& error) {
-    if (free != MostCopiesAside) throw;
-    return {Kept::Deed::Lost, aside, error.what()};
+    const bool isLost = deed == Kept::Deed::Copied && free == MostCopiesAside;
+    return {isLost ? Kept::Deed::Lost : Kept::Deed::Refused, aside, error.what()};
+  } catch (const StorageError& error) {
+    return {Kept::Deed::Refused, aside, error.what()};
   }
   return {deed, aside, std::move(found)};
 }
@@ -76,7 +80,7 @@ Kept MoveAside(Storage& storage, std::string_view name, std::string found) {
 }
 
 // Looks at what stands at the name, and keeps aside what must be kept.
-Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state) {
+Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state, bool isKnown) {
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
@@ -85,14 +89,15 @@ Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state) 
   } catch (const StorageError& error) {
     // The file kept elsewhere is the player's, and so is the link to it.
     if (storage.IsLink(name)) {
-      throw StorageError(
-          std::string(name) +
-          " leads to a file that cannot be read, and both are left as they are: " + error.what());
+      return {.What = Kept::Deed::Refused,
+              .Found = std::string(name) +
+                       " leads to a file that cannot be read, and both are left as they are: " +
+                       error.what()};
     }
     return MoveAside(storage, name, "could not read " + std::string(name) + ": " + error.what());
   }
   if (!text) return {};  // the save makes it
-  if (!state.IsKnown) return {.What = Kept::Deed::Left};
+  if (!isKnown) return {.What = Kept::Deed::Left};
   // Once the file no longer holds what was read, another copy of the game has kept that aside.
   const Damage& damage = state.Pending;
   if (!damage.IsPending || !damage.Bytes || *text != *damage.Bytes) return {};
@@ -103,11 +108,13 @@ Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state) 
   });
 }
 
-// Each deed is said once it is done, whether the save after it succeeds or fails.
+// Each deed is said once it is done, whether the save after it succeeds or fails. A refusal is
+// thrown, and said by the save's caller, as every failure of a save is.
 void Say(std::string_view name, const Kept& kept) {
   const std::string file(name);
   switch (kept.What) {
-    case Kept::Deed::Nothing: return;
+    case Kept::Deed::Nothing:
+    case Kept::Deed::Refused: return;
     case Kept::Deed::Copied:
       Log(LogLevel::Warning, "kept the damaged " + file + " aside as " + kept.Aside);
       return;
@@ -125,9 +132,11 @@ void Say(std::string_view name, const Kept& kept) {
   }
 }
 
-// Returns whether the save may go on: not where the file is left as it is.
-bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state) {
-  const Kept kept = KeepAside(storage, name, state);
+// Returns whether the save may go on: not where the file is left as it is. A refused save leaves
+// the damage pending, for a later save to keep.
+bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state, bool isKnown) {
+  const Kept kept = KeepAside(storage, name, state, isKnown);
+  if (kept.What == Kept::Deed::Refused) throw StorageError(kept.Found);
   Say(name, kept);
   state.Pending = {};
   state.IsLeft = kept.What == Kept::Deed::Left;
@@ -138,14 +147,15 @@ bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state) 
 
 std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
                                     SaveState& state) {
-  state = {.IsKnown = false};
+  state = {.IsRead = true};
   try {
     std::optional<std::string> text = storage.Read(name);
-    state.IsKnown = text.has_value();
+    if (text) state.KnownOn = storage.DiskOf(name);
     return text;
   } catch (const NotAFileError& error) {
-    Log(LogLevel::Warning,
-        std::string(error.what()) + "; it is moved aside before the file is next saved");
+    Log(LogLevel::Warning, std::string(error.what()) +
+                               "; it is moved aside if it is still there when the file is next "
+                               "saved");
     state.Pending = {.IsPending = true, .WasNotAFile = true};
     return std::nullopt;
   } catch (const StorageError&) {
@@ -157,20 +167,23 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      SaveState& state) {
   if (state.IsLeft) return;
-  const bool isLooked = !state.IsKnown || state.Pending.IsPending;
-  if (isLooked && !KeepAsideAndSay(storage, name, state)) return;
+  // A file of the same name on another disk, one mounted over the folder or taken away, is another
+  // file.
+  const std::optional<std::uint64_t> disk = state.IsRead ? storage.DiskOf(name) : std::nullopt;
+  const bool isKnown = !state.IsRead || (state.KnownOn && disk == state.KnownOn);
+  if ((!isKnown || state.Pending.IsPending) && !KeepAsideAndSay(storage, name, state, isKnown)) {
+    return;
+  }
   try {
     storage.Write(name, bytes);
   } catch (const NotAFileError&) {
-    // Come since the step looked, or in a store that is never read: damage all the same. Where
-    // the step has looked in this save, what it could not keep aside it has said, and the error
-    // says why the save is stopped.
-    if (isLooked) throw;
+    // Come since the step looked, or in a store that is never read: damage all the same.
     state.Pending = {.IsPending = true, .WasNotAFile = true};
-    KeepAsideAndSay(storage, name, state);
+    KeepAsideAndSay(storage, name, state, true);
     storage.Write(name, bytes);
   }
-  state.IsKnown = true;
+  // Where the folder was made by the save, the disk is known only now.
+  if (state.IsRead) state.KnownOn = disk ? disk : storage.DiskOf(name);
 }
 
 }  // namespace kit

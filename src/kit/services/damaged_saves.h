@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,13 @@ struct Damage {
 };
 
 // What the game knows of the file at a save's name. A save replaces only a file that the game read
-// at start or has written since: one that it did not read, such as one that came where there was
-// none, on a drive mounted late, or that can be read now where it could not, it leaves as it is for
-// the rest of the run, and the next start reads it.
+// at start or has written since, on the disk where it did: one that it did not read, such as one
+// that came where there was none, on a drive mounted late, even over the folder where the game had
+// saved, or one that can be read now where it could not, it leaves as it is for the rest of the
+// run, and the next start reads it.
 struct SaveState {
-  bool IsKnown = true;  // read at start or written since; a store that is never read knows its own
+  bool IsRead = false;  // by ReadSave; a store that is never read knows its files wherever they are
+  std::optional<std::uint64_t> KnownOn;  // the disk where it read the file, or has written it since
   bool IsLeft = false;  // left as it is, so that nothing more is saved there in this run
   Damage Pending;       // to be kept aside before the file is next written
 };
@@ -64,13 +67,15 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 //   kept them already, as it has if the latest copy holds them.
 // - Whatever stands there that is not a file, or a file that cannot be read, is moved aside whole
 //   and the file saved anew. What is not a file is damage wherever a save meets it, though it was
-//   not there when the file was read, and in a store that is never read.
+//   not there when the file was read, and in a store that is never read. A move is never given up:
+//   where it cannot be made, the save is refused.
 // - A file that can be read but that the game does not know is left as it is, and so is every later
 //   save of it in this run.
-// - Refused, throwing StorageError, so that the file waits for a later save: a link to a file that
-//   cannot be read, which is neither moved nor written through, and a version that cannot be kept,
-//   unless it was to go to the last copy's name and a folder stands there, which no copy can
-//   replace; then that is logged and the file is written all the same.
+// - The save is refused, and throws StorageError for its caller to say, so that the file waits for
+//   a later save: at a link to a file that cannot be read, which is neither moved nor written
+//   through, and where a version cannot be kept, unless it is a copy that was to go to the last
+//   copy's name and a folder stands there, which no copy can replace; then that is logged and the
+//   file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      SaveState& state);
 

@@ -1,6 +1,7 @@
 // A folder of small files, named by paths relative to it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,7 +23,7 @@ class NotAFileError : public StorageError {
 
 // Whatever fails throws StorageError. A write throws NotAFileError where what stands at its name is
 // neither a file nor a link to one, such as a folder, a pipe or a loop of links; a rename, where a
-// folder stands at the name that it would replace.
+// folder stands at the name that it would replace, which it never does, empty or not.
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -51,6 +52,10 @@ class Storage {
   virtual bool Exists(std::string_view name) const = 0;
   // Whether a link stands at the name, wherever it leads: the file kept elsewhere is the player's.
   virtual bool IsLink(std::string_view name) const = 0;
+  // Which disk keeps the file at the name, where a link there leads, or would keep it: a number
+  // that tells one mounted disk from another. Nothing where the folder that would hold it is not
+  // there.
+  virtual std::optional<std::uint64_t> DiskOf(std::string_view name) const = 0;
   virtual bool DirectoryExists(std::string_view directory) const = 0;
   virtual void CreateDirectory(std::string_view directory) = 0;
 
