@@ -108,11 +108,9 @@ void FileStorage::Rename(std::string_view from, std::string_view to) {
   // No folder can be renamed over a file, so the file goes first. A folder there, though empty,
   // which the system would let a folder replace, may be the player's, and stays.
   struct stat entry = {};
-  if (lstat(destination.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
-    throw NotAFileError(destination.string() + " is a folder");
-  }
-  const bool isOverAFile = lstat(destination.c_str(), &entry) == 0;
-  if (isOverAFile && lstat(source.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
+  const bool isTaken = lstat(destination.c_str(), &entry) == 0;
+  if (isTaken && S_ISDIR(entry.st_mode)) throw NotAFileError(destination.string() + " is a folder");
+  if (isTaken && lstat(source.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
     if (unlink(destination.c_str()) != 0) Fail(destination, errno);
   }
   PlaceOver(source, destination);
