@@ -38,6 +38,22 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 using namespace reachability;
 
+// What is logged while it lives.
+class LoggedLines {
+ public:
+  LoggedLines()
+      : former_(SetLogSink([this](LogLevel, std::string_view text) { Lines.emplace_back(text); })) {
+  }
+  LoggedLines(const LoggedLines&) = delete;
+  LoggedLines& operator=(const LoggedLines&) = delete;
+  ~LoggedLines() { SetLogSink(former_); }
+
+  std::vector<std::string> Lines;
+
+ private:
+  LogSink former_;
+};
+
 TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   ScratchDirectory scratch;
   FileStorage storage(scratch.Path() / "not/yet/there");
@@ -119,17 +135,14 @@ TEST(FileStorageTest, AFolderAtASavesNameIsKeptAsideOnceAndTheSaveGoesOn) {
     SaveState second;
     EXPECT_EQ(ReadSave(storage, "save", first), std::nullopt);
     EXPECT_EQ(ReadSave(storage, "save", second), std::nullopt);
-    std::vector<std::string> logged;
-    const LogSink formerSink =
-        SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+    LoggedLines logged;
     WriteOverDamage(storage, "save", "the first copy's", first);
     WriteOverDamage(storage, "save", "the second copy's", second);
     WriteOverDamage(storage, "save", "the second copy's again", second);
     WriteOverDamage(storage, "save", "the first copy's again", first);
-    SetLogSink(formerSink);
     const std::string aside = CopyAsideName("save", std::max(taken, 1));
     EXPECT_EQ(storage.Read("save"), "the first copy's again");
-    EXPECT_THAT(logged,
+    EXPECT_THAT(logged.Lines,
                 ElementsAre(HasSubstr("/save is not a file; moved it aside as " + aside),
                             HasSubstr("save was not read at start, so it is left as it is")));
     EXPECT_EQ(storage.Read(aside + "/inside"), "the player's");
@@ -160,21 +173,18 @@ TEST(FileStorageTest, WhatIsNotAFileWhereASaveIsWrittenIsNamedAndKeptAsideAndThe
   scratch.Write("screens/index.dat", "");
   EXPECT_THAT(storage.List("screens"), ElementsAre("index.dat"));
 
-  std::vector<std::string> logged;
-  const LogSink formerSink =
-      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  LoggedLines logged;
   for (const std::string name :
        {"folder.dat", "pipe.dat", "device.dat", "loop.dat", "through-a-file.dat"}) {
     SCOPED_TRACE(name);
-    logged.clear();
+    logged.Lines.clear();
     SaveState known;
     WriteOverDamage(storage, "screens/" + name, "saved", known);
     EXPECT_EQ(storage.Read("screens/" + name), "saved");
-    EXPECT_THAT(logged,
+    EXPECT_THAT(logged.Lines,
                 ElementsAre(AllOf(HasSubstr((folder / name).string() + " "),
                                   HasSubstr("; moved it aside as screens/" + name + ".bad"))));
   }
-  SetLogSink(formerSink);
   EXPECT_EQ(storage.Read("screens/folder.dat.bad/inside"), "the player's");
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe.dat.bad")));
   for (const auto& link : links) {
@@ -630,12 +640,9 @@ TEST(FileStorageTest, TheSweepTakesNothingThatTheGameDoesNotSave) {
       std::filesystem::create_symlink(scratch.Path() / link.LeadsTo, scratch.Path() / link.At);
     }
 
-    std::vector<std::string> logged;
-    const LogSink former =
-        SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+    LoggedLines logged;
     RemoveAbandonedDrafts(GameSavesIn(scratch.Path() / "tarn"));
-    SetLogSink(former);
-    EXPECT_THAT(logged, testing::IsEmpty());
+    EXPECT_THAT(logged.Lines, testing::IsEmpty());
     for (const std::string& file : setup.Drafts)
       EXPECT_FALSE(exists(scratch.Path() / file)) << file;
     for (const std::string& file : setup.Players) {
@@ -676,12 +683,9 @@ TEST(FileStorageTest, TheSweepPassesOverWhatIsNotAFileThoughItIsNamedLikeADraft)
     }
   }
 
-  std::vector<std::string> logged;
-  const LogSink former =
-      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  LoggedLines logged;
   RemoveAbandonedDrafts(GameSavesIn(scratch.Path() / "tarn"));
-  SetLogSink(former);
-  EXPECT_THAT(logged, testing::IsEmpty());
+  EXPECT_THAT(logged.Lines, testing::IsEmpty());
   for (const auto& [name, type] : planted) {
     EXPECT_TRUE(fs::symlink_status(scratch.Path() / name).type() == type)
         << name << " is gone or changed";
@@ -910,9 +914,7 @@ TEST_F(LocalPlayerTest, KeepsTheTenBestTimesOfEachBoard) {
 TEST_F(LocalPlayerTest, AFailingDiskNeitherStopsTheGameNorCostsTheRecord) {
   Launch().ReportScore("hills", 100);
   const auto files = Disk.Files;
-  std::vector<std::string> logged;
-  const LogSink formerSink =
-      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  LoggedLines logged;
   Disk.FailsToRead = true;
   {
     LocalPlayer player = Launch();
@@ -921,12 +923,12 @@ TEST_F(LocalPlayerTest, AFailingDiskNeitherStopsTheGameNorCostsTheRecord) {
   }
   Disk.FailsToWrite = true;
   Launch().ReportScore("hills", 50);
-  SetLogSink(formerSink);
   EXPECT_EQ(Disk.Files, files);
-  EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot read the player's record: cannot read "
-                                            "player.txt; it is left as it is, and no score or "
-                                            "achievement of this run is saved to it"),
-                                  HasSubstr("cannot save the player's record: cannot change")));
+  EXPECT_THAT(logged.Lines,
+              ElementsAre(HasSubstr("cannot read the player's record: cannot read "
+                                    "player.txt; it is left as it is, and no score or "
+                                    "achievement of this run is saved to it"),
+                          HasSubstr("cannot save the player's record: cannot change")));
 }
 
 // With every copy's name taken and a folder at the last, a folder at the record's name cannot be
@@ -937,17 +939,14 @@ TEST_F(LocalPlayerTest, WhatCannotBeKeptAsideIsSaidOnceASave) {
     Disk.Files[CopyAsideName("player.txt", copy)] = "older";
   }
   Disk.CreateDirectory(CopyAsideName("player.txt", MostCopiesAside));
-  std::vector<std::string> logged;
-  const LogSink formerSink =
-      SetLogSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+  LoggedLines logged;
   LocalPlayer player = Launch();
-  logged.clear();
+  logged.Lines.clear();
   player.ReportScore("hills", 100);
   player.ReportScore("hills", 90);
-  SetLogSink(formerSink);
   const auto refused =
       HasSubstr("cannot save the player's record: player.txt.bad10 is a directory");
-  EXPECT_THAT(logged, ElementsAre(refused, refused));
+  EXPECT_THAT(logged.Lines, ElementsAre(refused, refused));
   EXPECT_EQ(Disk.Files["player.txt/inside"], "the player's");
 }
 
