@@ -39,9 +39,9 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
     : settings_(std::move(settings)),
       graphics_(settings_.Window),
       audio_(OpenSpeakers()),
-      documents_(FindDataDirectory(settings_.Name) / "documents"),
-      privateStore_(FindDataDirectory(settings_.Name) / "private"),
-      playerStore_(FindDataDirectory(settings_.Name)) {
+      playerStore_(FindDataDirectory(settings_.Name)),
+      documents_(playerStore_.Root() / "documents", playerStore_.Root()),
+      privateStore_(playerStore_.Root() / "private", playerStore_.Root()) {
   KeepLargeBlocksOffTheHeap();
   RemoveAbandonedDrafts({{playerStore_.Root(), {LocalPlayer::Saves}},
                          {documents_.Root(), settings_.SavedInDocuments},

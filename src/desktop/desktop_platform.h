@@ -54,9 +54,9 @@ class DesktopPlatform {
   FocusFrame focusFrame_;
   DesktopInput input_{&panel_};
   SteadyClock clock_;
+  FileStorage playerStore_;  // the data folder, which holds the other two
   FileStorage documents_;
   FileStorage privateStore_;
-  FileStorage playerStore_;
   LocalPlayer player_{playerStore_, panel_, banner_};
   WebLinks links_;
   NoDeviceMusic deviceMusic_;

@@ -282,6 +282,55 @@ TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
   EXPECT_EQ(storage.Read("player.txt"), "saved before the drive came");
 }
 
+// A link at documents/ that comes to lead to another folder of the player's, on the same disk,
+// leads to files that the game never read: they are left as they are.
+TEST(FileStorageTest, AFileWhereALinkHasComeToLeadIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  fs::create_directories(scratch.Path() / "data");
+  for (const char* folder : {"first", "second"}) fs::create_directories(scratch.Path() / folder);
+  scratch.Write("first/settings.txt", "read at start");
+  scratch.Write("second/settings.txt", "the player's");
+  const fs::path link = scratch.Path() / "data/documents";
+  fs::create_symlink(scratch.Path() / "first", link);
+  FileStorage storage(link, scratch.Path() / "data");
+  SaveState state;
+  EXPECT_EQ(ReadSave(storage, "settings.txt", state), "read at start");
+  WriteOverDamage(storage, "settings.txt", "saved", state);
+  EXPECT_EQ(ReadContentFile(scratch.Path() / "first/settings.txt"), "saved");
+
+  fs::remove(link);
+  fs::create_symlink(scratch.Path() / "second", link);
+  LoggedLines logged;
+  WriteOverDamage(storage, "settings.txt", "saved again", state);
+  EXPECT_EQ(ReadContentFile(scratch.Path() / "second/settings.txt"), "the player's");
+  EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("settings.txt was not read at start")));
+}
+
+// Kept elsewhere is what a link leads to, at the name or at a folder on the way, as far as the
+// game's own folder.
+TEST(FileStorageTest, WhatALinkLeadsToIsKeptElsewhere) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  const fs::path data = scratch.Path() / "data";
+  fs::create_directories(data / "documents");
+  fs::create_directories(scratch.Path() / "kept");
+  const FileStorage documents(data / "documents", data);
+  EXPECT_FALSE(documents.IsKeptElsewhere("settings.txt"));
+  fs::create_symlink(scratch.Path() / "kept/settings.txt", data / "documents/settings.txt");
+  EXPECT_TRUE(documents.IsKeptElsewhere("settings.txt"));
+  EXPECT_FALSE(documents.IsKeptElsewhere("times.txt"));
+  fs::remove_all(data / "documents");
+  fs::create_symlink(scratch.Path() / "kept", data / "documents");
+  EXPECT_TRUE(documents.IsKeptElsewhere("times.txt"));
+  fs::remove(data / "documents");
+  fs::rename(data, scratch.Path() / "real-data");
+  fs::create_symlink(scratch.Path() / "real-data", data);
+  EXPECT_TRUE(documents.IsKeptElsewhere("times.txt")) << "the data folder linked";
+  EXPECT_FALSE(FileStorage(scratch.Path() / "kept").IsKeptElsewhere("x"))
+      << "only within the game's";
+}
+
 TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
   ScratchDirectory scratch;
   const std::filesystem::path game = scratch.Path() / "game";
@@ -730,6 +779,59 @@ TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
 // replace another player's file at the last copy's name. That is no folder in the way: the save
 // stops, and the damaged file stays whole. Root is bound by no sticky bit, so a child that has
 // given up root saves.
+// A file that cannot be read at start, in a documents/ folder linked into the player's own, is the
+// player's: it is neither moved aside there nor written over, and the save says why. Root reads
+// every file, so a child saves as a player.
+TEST(FileStorageTest, AFileThatCannotBeReadInALinkedFolderStaysAndTheSaveIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can save as a player whom the file's mode binds";
+  constexpr uid_t Nobody = 65534;
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  const fs::path data = scratch.Path() / "data";
+  const fs::path kept = scratch.Path() / "kept";
+  fs::create_directories(data);
+  fs::create_directories(kept);
+  const fs::path settings = scratch.Write("kept/settings.txt", "the player's");
+  fs::permissions(settings, fs::perms::none);
+  fs::create_symlink(kept, data / "documents");
+  fs::permissions(scratch.Path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const fs::path& path : {data, kept, data / "documents"}) {
+    ASSERT_EQ(lchown(path.c_str(), Nobody, Nobody), 0);
+  }
+
+  enum Outcome { Refused, Saved, NotThePlayer, ReadAtStart };
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+      _exit(NotThePlayer);
+    }
+    FileStorage documents(data / "documents", data);
+    SaveState state;
+    try {
+      ReadSave(documents, "settings.txt", state);
+      _exit(ReadAtStart);
+    } catch (const StorageError&) {
+    }
+    try {
+      WriteOverDamage(documents, "settings.txt", "defaults", state);
+    } catch (const StorageError& error) {
+      _exit(std::string(error.what())
+                    .starts_with("settings.txt leads to a file that cannot be "
+                                 "read, and both are left as they are")
+                ? Refused
+                : Saved);
+    }
+    _exit(Saved);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), Refused) << "0 refused, 1 saved, 2 still root, 3 read at start";
+  EXPECT_EQ(ReadContentFile(settings), "the player's");
+  EXPECT_EQ(std::distance(fs::directory_iterator(kept), {}), 1) << "no copy aside, no draft";
+}
+
 TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
   if (geteuid() != 0) {
     GTEST_SKIP() << "only root can give the last copy's name to another player and then save as "
@@ -944,8 +1046,9 @@ TEST_F(LocalPlayerTest, WhatCannotBeKeptAsideIsSaidOnceASave) {
   logged.Lines.clear();
   player.ReportScore("hills", 100);
   player.ReportScore("hills", 90);
-  const auto refused =
-      HasSubstr("cannot save the player's record: player.txt.bad10 is a directory");
+  const auto refused = HasSubstr(
+      "cannot save the player's record: player.txt is a directory, and could not be moved aside as "
+      "player.txt.bad10: player.txt.bad10 is a directory");
   EXPECT_THAT(logged.Lines, ElementsAre(refused, refused));
   EXPECT_EQ(Disk.Files["player.txt/inside"], "the player's");
 }

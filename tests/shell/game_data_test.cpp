@@ -12,6 +12,7 @@
 namespace tarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -216,6 +217,34 @@ TEST_F(SavedData, AFileThatCameAfterTheStartIsLeftAsItIsUntilTheNextStart) {
   EXPECT_EQ(Files["settings.txt"], "False\nFalse\n5\nFalse\nTrue\n") << "read, and so saved";
 }
 
+// A file that comes where the start found none and cannot be read is one that the game did not
+// read, and is left as it is, not moved aside.
+TEST_F(SavedData, AFileThatCameAfterTheStartAndCannotBeReadIsLeftAsItIs) {
+  Launch();
+  Files["deaths.txt"] = "41\n";
+  Devices.Documents.FailsToRead = true;
+  GameData::CountDeath();
+  GameData::CountDeath();
+  Devices.Documents.FailsToRead = false;
+  EXPECT_EQ(Files, (decltype(MemoryStorage::Files){{"deaths.txt", "41\n"}}));
+  EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt was not read at start, so it is left")));
+}
+
+// Damage read at start stays pending through a save that fails while nothing stands at the name, as
+// while its folder is away: once the file is back, it is kept aside before it is written over.
+TEST_F(SavedData, DamageStaysPendingThroughASaveThatFails) {
+  Files = {{"deaths.txt", "5x\n"}};
+  Launch();
+  Files.clear();
+  Devices.Documents.FailsToWrite = true;
+  GameData::CountDeath();
+  Devices.Documents.FailsToWrite = false;
+  Files = {{"deaths.txt", "5x\n"}};
+  GameData::CountDeath();
+  EXPECT_EQ(Files,
+            (decltype(MemoryStorage::Files){{"deaths.txt", "2\n"}, {"deaths.txt.bad", "5x\n"}}));
+}
+
 // What must be moved aside whole, a folder or a file that cannot be read, is never written over or
 // lost where it cannot be moved: with every copy's name taken and a folder at the last, the save is
 // refused, as often as it is tried, and the file stays.
@@ -236,7 +265,9 @@ TEST_F(SavedData, WhatCannotBeMovedAsideIsNeitherLostNorWrittenOver) {
     GameData::CountDeath();
     Devices.Documents.FailsToRead = false;
     EXPECT_EQ(Files, before);
-    const auto refused = HasSubstr("could not save deaths.txt: " + last + " is a directory");
+    const auto refused = AllOf(
+        HasSubstr("could not save deaths.txt: "),
+        HasSubstr(", and could not be moved aside as " + last + ": " + last + " is a directory"));
     EXPECT_THAT(Logged, ElementsAre(refused, refused));
   }
 }
@@ -330,7 +361,7 @@ TEST_F(SavedData, DamageThatTheLatestCopyHoldsIsNotKeptAgain) {
 // What is not a file, found where nothing was at start, is said to be moved aside once it is, and
 // only then: with every copy's name taken and a folder at the last, it cannot be, and the save is
 // refused, which is said once.
-TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceItIs) {
+TEST_F(SavedData, WhatIsNotAFileThatComesWhereNothingWasIsSaidToBeMovedAsideOnceItIs) {
   Launch();
   const std::string last = CopyAsideName("deaths.txt", MostCopiesAside);
   Files["deaths.txt/inside"] = "the player's";
@@ -339,8 +370,11 @@ TEST_F(SavedData, WhatIsNotAFileWhereAFileIsWrittenIsSaidToBeKeptAsideOnlyOnceIt
   }
   Files[last + "/inside"] = "the player's too";
   GameData::CountDeath();
-  EXPECT_THAT(Logged,
-              ElementsAre(HasSubstr("could not save deaths.txt: " + last + " is a directory")));
+  EXPECT_THAT(
+      Logged,
+      ElementsAre(HasSubstr("could not save deaths.txt: deaths.txt is a directory, and could "
+                            "not be moved aside as " +
+                            last + ": " + last + " is a directory")));
 
   Logged.clear();
   Files.erase(last + "/inside");
@@ -382,13 +416,15 @@ TEST_F(SavedData, ADiskWithNoRoomForTheCopyKeepsTheDamagedFileWhole) {
     GameData::CountDeath();
     auto saved = before;
     saved["deaths.txt"] = "2\n";
-    saved[CopyAsideName("deaths.txt", std::max(test.CopiesAside, 1))] = damaged;
+    const std::string aside = CopyAsideName("deaths.txt", std::max(test.CopiesAside, 1));
+    saved[aside] = damaged;
     EXPECT_EQ(Files, saved);
     EXPECT_THAT(Logged,
                 ElementsAre(HasSubstr("deaths.txt, line 1"),
-                            HasSubstr("could not save deaths.txt: no room"),
-                            HasSubstr("kept the damaged deaths.txt aside as " +
-                                      CopyAsideName("deaths.txt", std::max(test.CopiesAside, 1)))));
+                            HasSubstr("could not save deaths.txt: could not keep the damaged "
+                                      "deaths.txt aside as " +
+                                      aside + ": no room"),
+                            HasSubstr("kept the damaged deaths.txt aside as " + aside)));
   }
 }
 

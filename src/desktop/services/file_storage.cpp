@@ -144,15 +144,24 @@ bool FileStorage::Exists(std::string_view name) const {
   return lstat(PathOf(name).c_str(), &entry) == 0;
 }
 
-std::optional<std::uint64_t> FileStorage::DiskOf(std::string_view name) const {
+std::optional<Place> FileStorage::PlaceOf(std::string_view name) const {
   try {
-    const LinkEnd file = EndOfLinks(PathOf(name));
+    const fs::path file = EndOfLinks(PathOf(name)).Path;
     struct stat folder = {};
-    if (file.Status) return file.Status->st_dev;
-    if (stat(file.Path.parent_path().c_str(), &folder) == 0) return folder.st_dev;
+    if (stat(file.parent_path().c_str(), &folder) == 0) {
+      return Place{folder.st_dev, folder.st_ino, file.filename()};
+    }
   } catch (const StorageError&) {
   }
   return std::nullopt;
+}
+
+bool FileStorage::IsKeptElsewhere(std::string_view name) const {
+  for (fs::path path = PathOf(name);; path = path.parent_path()) {
+    struct stat entry = {};
+    if (lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) return true;
+    if (path == games_ || path == path.parent_path()) return false;
+  }
 }
 
 bool FileStorage::IsLink(std::string_view name) const {

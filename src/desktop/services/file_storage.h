@@ -11,7 +11,10 @@ namespace desktop {
 
 class FileStorage final : public Storage {
  public:
-  explicit FileStorage(std::filesystem::path root) : root_(std::move(root)) {}
+  // The store's folder lies within the game's own, the folder of all its stores, which is the
+  // store's folder unless it is given.
+  explicit FileStorage(std::filesystem::path root, std::filesystem::path games = {})
+      : root_(std::move(root)), games_(games.empty() ? root_ : std::move(games)) {}
 
   const std::filesystem::path& Root() const { return root_; }
 
@@ -27,7 +30,8 @@ class FileStorage final : public Storage {
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
   bool IsLink(std::string_view name) const override;
-  std::optional<std::uint64_t> DiskOf(std::string_view name) const override;
+  bool IsKeptElsewhere(std::string_view name) const override;
+  std::optional<Place> PlaceOf(std::string_view name) const override;
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;
@@ -36,6 +40,7 @@ class FileStorage final : public Storage {
   std::filesystem::path PathOf(std::string_view name) const;
 
   std::filesystem::path root_;
+  std::filesystem::path games_;
 };
 
 }  // namespace desktop

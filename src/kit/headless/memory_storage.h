@@ -18,7 +18,8 @@ class MemoryStorage : public Storage {
   // The names at which a link stands, whose file is kept under the name. Writes keep the link, a
   // rename moves it, a copy replaces it, and a delete removes it with the file.
   std::set<std::string, std::less<>> Links;
-  std::uint64_t Disk = 1;  // as though another were mounted over the store's folder, once changed
+  std::uint64_t Disk = 1;    // as though another were mounted over the store's folder, once changed
+  std::uint64_t Folder = 1;  // as though a link at the folder had come to lead to another
 
   std::optional<std::string> Read(std::string_view name) const override;
   void Write(std::string_view name, std::string_view bytes) override;
@@ -27,7 +28,10 @@ class MemoryStorage : public Storage {
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
   bool IsLink(std::string_view name) const override { return Links.contains(name); }
-  std::optional<std::uint64_t> DiskOf(std::string_view) const override { return Disk; }
+  bool IsKeptElsewhere(std::string_view name) const override { return IsLink(name); }
+  std::optional<Place> PlaceOf(std::string_view name) const override {
+    return Place{Disk, Folder, std::string(name)};
+  }
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;

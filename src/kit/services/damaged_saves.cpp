@@ -47,8 +47,8 @@ bool IsLatestCopy(const Storage& storage, std::string_view name, int freeNumber,
 struct Kept {
   enum class Deed { Nothing, Copied, Moved, Left, Lost, Refused } What = Deed::Nothing;
   std::string Aside;  // the copy's name, where one was made or meant
-  std::string Found;  // what stood there, where that was not a file that could be read; or why
-                      // the damaged version is lost or the save refused
+  std::string Found;  // what stood there, where it was not a file that could be read
+  std::string Why;    // why a copy was lost, or the save refused
 };
 
 // Copies or moves what stands at the name to the copy name that is free. Only a copy, of bytes that
@@ -59,16 +59,18 @@ template <typename Action>
 Kept PutAside(Storage& storage, std::string_view name, Kept::Deed deed, std::string found,
               Action action) {
   const int free = FreeCopyNumber(storage, name);
-  const std::string aside = CopyAsideName(name, free);
+  Kept kept{.What = deed, .Aside = CopyAsideName(name, free), .Found = std::move(found)};
   try {
-    if (!action(aside, free)) return {};
+    if (!action(kept.Aside, free)) return {};
   } catch (const NotAFileError& error) {
     const bool isLost = deed == Kept::Deed::Copied && free == MostCopiesAside;
-    return {isLost ? Kept::Deed::Lost : Kept::Deed::Refused, aside, error.what()};
+    kept.What = isLost ? Kept::Deed::Lost : Kept::Deed::Refused;
+    kept.Why = error.what();
   } catch (const StorageError& error) {
-    return {Kept::Deed::Refused, aside, error.what()};
+    kept.What = Kept::Deed::Refused;
+    kept.Why = error.what();
   }
-  return {deed, aside, std::move(found)};
+  return kept;
 }
 
 Kept MoveAside(Storage& storage, std::string_view name, std::string found) {
@@ -81,25 +83,28 @@ Kept MoveAside(Storage& storage, std::string_view name, std::string found) {
 
 // Looks at what stands at the name, and keeps aside what must be kept.
 Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state, bool isKnown) {
+  const Damage& damage = state.Pending;
   std::optional<std::string> text;
   try {
     text = storage.Read(name);
   } catch (const NotAFileError& error) {
     return MoveAside(storage, name, error.what());
   } catch (const StorageError& error) {
-    // The file kept elsewhere is the player's, and so is the link to it.
-    if (storage.IsLink(name)) {
+    // Only a file that could not be read at start, in the game's own folders, is the game's to
+    // move: one that came since is one that the game did not read, and one kept where a link
+    // leads is the player's, and so is the link.
+    if (!damage.IsPending) return {.What = Kept::Deed::Left};
+    if (storage.IsKeptElsewhere(name)) {
       return {.What = Kept::Deed::Refused,
-              .Found = std::string(name) +
-                       " leads to a file that cannot be read, and both are left as they are: " +
-                       error.what()};
+              .Why = std::string(name) +
+                     " leads to a file that cannot be read, and both are left as they are: " +
+                     error.what()};
     }
     return MoveAside(storage, name, "could not read " + std::string(name) + ": " + error.what());
   }
   if (!text) return {};  // the save makes it
   if (!isKnown) return {.What = Kept::Deed::Left};
   // Once the file no longer holds what was read, another copy of the game has kept that aside.
-  const Damage& damage = state.Pending;
   if (!damage.IsPending || !damage.Bytes || *text != *damage.Bytes) return {};
   return PutAside(storage, name, Kept::Deed::Copied, "", [&](const std::string& aside, int free) {
     if (IsLatestCopy(storage, name, free, *text)) return false;
@@ -108,8 +113,17 @@ Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state, 
   });
 }
 
-// Each deed is said once it is done, whether the save after it succeeds or fails. A refusal is
-// thrown, and said by the save's caller, as every failure of a save is.
+// A refusal names what could not be kept, and is said by the save's caller, as every failure of a
+// save is.
+StorageError RefusalOf(std::string_view name, const Kept& kept) {
+  if (kept.Aside.empty()) return StorageError(kept.Why);
+  const std::string keeping = kept.Found.empty()
+                                  ? "could not keep the damaged " + std::string(name) + " aside as "
+                                  : kept.Found + ", and could not be moved aside as ";
+  return StorageError(keeping + kept.Aside + ": " + kept.Why);
+}
+
+// Each deed is said once it is done, whether the save after it succeeds or fails.
 void Say(std::string_view name, const Kept& kept) {
   const std::string file(name);
   switch (kept.What) {
@@ -127,18 +141,18 @@ void Say(std::string_view name, const Kept& kept) {
                                  "changes to it are not kept, and the next start reads it");
       return;
     case Kept::Deed::Lost:
-      Log(LogLevel::Warning, "could not keep the damaged " + file + " aside: " + kept.Found);
+      Log(LogLevel::Warning, "could not keep the damaged " + file + " aside: " + kept.Why);
       return;
   }
 }
 
-// Returns whether the save may go on: not where the file is left as it is. A refused save leaves
-// the damage pending, for a later save to keep.
+// Returns whether the save may go on: not where the file is left as it is. What is pending stays so
+// until it is kept aside or the file is saved.
 bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state, bool isKnown) {
   const Kept kept = KeepAside(storage, name, state, isKnown);
-  if (kept.What == Kept::Deed::Refused) throw StorageError(kept.Found);
+  if (kept.What == Kept::Deed::Refused) throw RefusalOf(name, kept);
   Say(name, kept);
-  state.Pending = {};
+  if (kept.What != Kept::Deed::Nothing) state.Pending = {};
   state.IsLeft = kept.What == Kept::Deed::Left;
   return !state.IsLeft;
 }
@@ -147,10 +161,10 @@ bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state, 
 
 std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
                                     SaveState& state) {
-  state = {.IsRead = true};
+  state = {.IsNoted = true};
   try {
     std::optional<std::string> text = storage.Read(name);
-    if (text) state.KnownOn = storage.DiskOf(name);
+    if (text) state.Known = storage.PlaceOf(name);
     return text;
   } catch (const NotAFileError& error) {
     Log(LogLevel::Warning, std::string(error.what()) +
@@ -167,10 +181,10 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      SaveState& state) {
   if (state.IsLeft) return;
-  // A file of the same name on another disk, one mounted over the folder or taken away, is another
-  // file.
-  const std::optional<std::uint64_t> disk = state.IsRead ? storage.DiskOf(name) : std::nullopt;
-  const bool isKnown = !state.IsRead || (state.KnownOn && disk == state.KnownOn);
+  // A file of the same name elsewhere, on a disk mounted over the folder or where a link has come
+  // to lead, is another file.
+  const std::optional<Place> place = state.IsNoted ? storage.PlaceOf(name) : std::nullopt;
+  const bool isKnown = !state.IsNoted || (state.Known && place == state.Known);
   if ((!isKnown || state.Pending.IsPending) && !KeepAsideAndSay(storage, name, state, isKnown)) {
     return;
   }
@@ -179,11 +193,12 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
   } catch (const NotAFileError&) {
     // Come since the step looked, or in a store that is never read: damage all the same.
     state.Pending = {.IsPending = true, .WasNotAFile = true};
-    KeepAsideAndSay(storage, name, state, true);
+    if (!KeepAsideAndSay(storage, name, state, true)) return;
     storage.Write(name, bytes);
   }
-  // Where the folder was made by the save, the disk is known only now.
-  if (state.IsRead) state.KnownOn = disk ? disk : storage.DiskOf(name);
+  state.Pending = {};
+  // Where the folder was made by the save, the place is known only now.
+  if (state.IsNoted) state.Known = place ? place : storage.PlaceOf(name);
 }
 
 }  // namespace kit

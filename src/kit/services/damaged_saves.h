@@ -45,10 +45,13 @@ struct Damage {
 // saved, or one that can be read now where it could not, it leaves as it is for the rest of the
 // run, and the next start reads it.
 struct SaveState {
-  bool IsRead = false;  // by ReadSave; a store that is never read knows its files wherever they are
-  std::optional<std::uint64_t> KnownOn;  // the disk where it read the file, or has written it since
-  bool IsLeft = false;  // left as it is, so that nothing more is saved there in this run
-  Damage Pending;       // to be kept aside before the file is next written
+  // By ReadSave, which notes what the start found, so that the file is replaced only where the game
+  // knows it. A store that is never read is not noted, and its files are the game's wherever they
+  // are.
+  bool IsNoted = false;
+  std::optional<Place> Known;  // where the game read the file at start, or has written it since
+  bool IsLeft = false;         // left as it is, so that nothing more is saved there in this run
+  Damage Pending;              // to be kept aside before the file is next written
 };
 
 // Reads a save, or nothing if there is none, and notes what it found. Whatever stands at its name
@@ -65,17 +68,17 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 //   once all are taken, so that the first nine damaged versions and the latest are kept. Only the
 //   bytes that were read are kept: if the file no longer holds them, another copy of the game has
 //   kept them already, as it has if the latest copy holds them.
-// - Whatever stands there that is not a file, or a file that cannot be read, is moved aside whole
-//   and the file saved anew. What is not a file is damage wherever a save meets it, though it was
-//   not there when the file was read, and in a store that is never read. A move is never given up:
-//   where it cannot be made, the save is refused.
-// - A file that can be read but that the game does not know is left as it is, and so is every later
-//   save of it in this run.
+// - Whatever stands there that is not a file, or a file that could not be read at start and still
+//   cannot be, is moved aside whole and the file saved anew. What is not a file is damage wherever
+//   a save meets it, though it was not there when the file was read, and in a store that is never
+//   read. A move is never given up: where it cannot be made, the save is refused.
+// - A file that the game does not know is left as it is, and so is every later save of it in this
+//   run.
 // - The save is refused, and throws StorageError for its caller to say, so that the file waits for
-//   a later save: at a link to a file that cannot be read, which is neither moved nor written
-//   through, and where a version cannot be kept, unless it is a copy that was to go to the last
-//   copy's name and a folder stands there, which no copy can replace; then that is logged and the
-//   file is written all the same.
+//   a later save: at a file that cannot be read and is kept where a link leads, which is neither
+//   moved nor written through, and where a version cannot be kept, unless it is a copy that was to
+//   go to the last copy's name and a folder stands there, which no copy can replace; then that is
+//   logged and the file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      SaveState& state);
 

@@ -21,6 +21,15 @@ class NotAFileError : public StorageError {
   using StorageError::StorageError;
 };
 
+// Where a file is kept, once the links to it are followed: the disk, which tells one mounted disk
+// from another, the folder on it, and the file's name there.
+struct Place {
+  std::uint64_t Disk = 0;
+  std::uint64_t Folder = 0;
+  std::string Name;
+  bool operator==(const Place&) const = default;
+};
+
 // Whatever fails throws StorageError. A write throws NotAFileError where what stands at its name is
 // neither a file nor a link to one, such as a folder, a pipe or a loop of links; a rename, where a
 // folder stands at the name that it would replace, which it never does, empty or not.
@@ -52,10 +61,11 @@ class Storage {
   virtual bool Exists(std::string_view name) const = 0;
   // Whether a link stands at the name, wherever it leads: the file kept elsewhere is the player's.
   virtual bool IsLink(std::string_view name) const = 0;
-  // Which disk keeps the file at the name, where a link there leads, or would keep it: a number
-  // that tells one mounted disk from another. Nothing where the folder that would hold it is not
-  // there.
-  virtual std::optional<std::uint64_t> DiskOf(std::string_view name) const = 0;
+  // Whether what stands at the name is kept outside the game's own folders: a link stands at it,
+  // or at a folder on the way to it.
+  virtual bool IsKeptElsewhere(std::string_view name) const = 0;
+  // Where the file at the name is kept, or would be. Nothing where its folder is not there.
+  virtual std::optional<Place> PlaceOf(std::string_view name) const = 0;
   virtual bool DirectoryExists(std::string_view directory) const = 0;
   virtual void CreateDirectory(std::string_view directory) = 0;
 
