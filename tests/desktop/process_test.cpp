@@ -32,6 +32,7 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -207,14 +208,13 @@ class ProcessTest : public testing::Test {
   static inline const std::string MemoryLimit = "prlimit --data=2000000000 ";
 #endif
 
-  // Plays the program in a window of its own, on to a level whose runner falls to its death at
-  // once: starting the world saves the settings, since the intro has been shown, and the death
-  // saves the count, the flags and the player's record. Then ends it, and tells how it ended. As
-  // a player, after AsPlayer. What happens meanwhile comes once the start is long over, before the
-  // first save.
-  int PlayToAFirstDeath() { return PlayToAFirstDeath(Player{}); }
-  int PlayToAFirstDeath(const Player& player, const std::function<void()>& meanwhile = {}) {
-    const tarn::StandInLevels levels("........\n...S..o.\n........\n");
+  // Plays the program in a window of its own, with every level of the given grid, through the
+  // steps, each of which sends its input until the game logs what it waits for. Then ends it, and
+  // tells how it ended. As a player, after AsPlayer.
+  using UntilLogged = std::function<void(const std::string& logged, const std::string& input)>;
+  int Play(const Player& player, const std::string& grid,
+           const std::function<void(const UntilLogged&)>& steps) {
+    const tarn::StandInLevels levels(grid);
     const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
     fs::copy_file(TARN_PROGRAM, program);
     if (!player.Command.empty()) {
@@ -238,19 +238,47 @@ class ProcessTest : public testing::Test {
             "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" + display.Name() + " XDG_DATA_HOME='" +
             Scratch.Path().string() + "' '" + program.string() + "'",
         Scratch.Path() / "game.log");
-    // Input sent once too often is harmless: a click more lands on the world table, and a key more
-    // comes before a retry can be asked for.
-    const auto Until = [&](const std::string& logged, const std::string& input) {
+    steps([&](const std::string& logged, const std::string& input) {
       tarn::WaitFor(logged, [&] {
         if (game.ExitCode()) return true;  // too early, which its exit tells
         display.Send(input);
         return game.Output().find(logged) != std::string::npos;
       });
-    };
-    Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
-    if (meanwhile) meanwhile();
-    Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
+    });
     return End(game);
+  }
+
+  // On to a level whose runner falls to its death at once: starting the world saves the settings,
+  // since the intro has been shown, and the death saves the count, the flags and the player's
+  // record. What happens meanwhile comes once the start is long over, before the first save.
+  // Input sent once too often is harmless: a click more lands on the world table, and a key more
+  // comes before a retry can be asked for.
+  int PlayToAFirstDeath() { return PlayToAFirstDeath(Player{}); }
+  int PlayToAFirstDeath(const Player& player, const std::function<void()>& meanwhile = {}) {
+    return Play(player, "........\n...S..o.\n........\n", [&](const UntilLogged& Until) {
+      Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+      if (meanwhile) meanwhile();
+      Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
+    });
+  }
+
+  // On through the first world, each of whose levels has a pit to the left of the runner and the
+  // one crystal to the right: the runner falls to a first death in the first, and then takes each
+  // crystal. That saves the settings, the count, the flags and the record, and at the world's end
+  // the best times, the flags and the record again. What happens meanwhile comes before any save.
+  int PlayToAFirstDeathAndThroughAWorld(const std::function<void()>& meanwhile) {
+    return Play(Player{}, "........\n...S..o.\n..######\n", [&](const UntilLogged& Until) {
+      Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+      meanwhile();
+      Until("screen World 1, sector 1", "key Return sleep 0.2");
+      // Past the world's intro and its count, and a jump or two on the way to the pit.
+      Until("event Achievement / tarn.first_death", "key Return keydown Left sleep 0.3");
+      // A retry, or a jump on the spot where the runner lives again already.
+      Until("screen World 1, sector 2",
+            "keyup Left key Return sleep 0.5 keydown Right sleep 1 "
+            "keyup Right");
+      Until("screen World result", "keydown Right sleep 0.3");
+    });
   }
 
   // Where the link there leads, or nothing if no link stands there.
@@ -459,8 +487,8 @@ TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
 
 // What the game did not read at start it leaves as it is: the player's documents on a drive that is
 // mounted only once the game has started, behind a link at documents/ that led nowhere then, which
-// the start names; and a linked document that could not be read at start, made readable before it
-// is saved. Each save there says so once, and the next start reads what was left.
+// the start names, through a save of each: a setting, a death and a world finished. Each file is
+// said to be left once, and the next start reads what was left.
 TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart) {
   const std::string settings = "True\nTrue\n5\nFalse\nTrue\n";
   const std::string times = "00:01:35.5000000\n" + std::string("1.00:00:00\n") + "01:00:00\n" +
@@ -479,25 +507,27 @@ TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart)
     Scratch.Write("drive/tarn-documents/achievements.txt", flags);
   };
 
-  EXPECT_EQ(PlayToAFirstDeath(Player{}, Mount), 0);
+  EXPECT_EQ(PlayToAFirstDeathAndThroughAWorld(Mount), 0);
   const auto Left = [](const std::string& file) {
     return HasSubstr(file +
                      " was not read at start, so it is left as it is: this run's changes "
                      "to it are not kept, and the next start reads it");
   };
-  EXPECT_THAT(
-      Messages,
-      ElementsAre(HasSubstr((Data / "documents").string() + " leads to " + mounted.string() +
-                            ", which is not there: the game saves "
-                            "nothing there until it is"),
-                  Left("settings.txt"), Left("deaths.txt"), Left("achievements.txt")));
-  // The best times are saved only once a world is finished, which this play does not reach.
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr((Data / "documents").string() + " leads to " +
+                                              mounted.string() +
+                                              ", which is not there: the game saves "
+                                              "nothing there until it is"),
+                                    Left("settings.txt"), Left("deaths.txt"),
+                                    Left("achievements.txt"), Left("times.txt")));
   for (const auto& [file, text] : {std::pair<std::string, std::string>{"settings.txt", settings},
+                                   {"times.txt", times},
                                    {"deaths.txt", "41\n"},
                                    {"achievements.txt", flags}}) {
     EXPECT_EQ(Saved("documents/" + file), text) << file;
   }
-  EXPECT_THAT(Saved("player.txt"), HasSubstr("tarn.first_death")) << "the record was read";
+  EXPECT_THAT(Saved("player.txt"),
+              AllOf(HasSubstr("tarn.first_death"), HasSubstr("tarn.time.world1")))
+      << "the record, in the game's own folder, is saved";
   EXPECT_EQ(std::distance(fs::directory_iterator(mounted), {}), 4) << "no copy, no draft";
 
   fs::remove(Data / "player.txt");  // which holds the achievement that the next play waits for
