@@ -307,6 +307,35 @@ TEST(FileStorageTest, AFileWhereALinkHasComeToLeadIsLeftAsItIs) {
   EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("settings.txt was not read at start")));
 }
 
+// A file that the game made where it read none, and that a sync then put another in the place of,
+// is the player's. What the game moved aside, a link to a device elsewhere here, takes nothing of
+// what the game knows of the file that it then saved in its place, which it goes on saving.
+TEST(FileStorageTest, AFileMadeByTheGameIsKnownAsTheVeryFileThatItWrote) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  FileStorage storage(scratch.Path());
+  fs::create_symlink("/dev/zero", scratch.Path() / "deaths.txt");
+  SaveState deaths;
+  SaveState settings;
+  LoggedLines logged;
+  EXPECT_EQ(ReadSave(storage, "deaths.txt", deaths), std::nullopt);
+  EXPECT_EQ(ReadSave(storage, "settings.txt", settings), std::nullopt);
+  for (const std::string count : {"1", "2", "3"})
+    WriteOverDamage(storage, "deaths.txt", count, deaths);
+  EXPECT_EQ(storage.Read("deaths.txt"), "3");
+  EXPECT_EQ(fs::read_symlink(scratch.Path() / "deaths.txt.bad"), "/dev/zero");
+
+  WriteOverDamage(storage, "settings.txt", "made", settings);
+  WriteOverDamage(storage, "settings.txt", "made again", settings);
+  const fs::path synced = scratch.Write("synced", "the player's");
+  fs::rename(synced, scratch.Path() / "settings.txt");
+  WriteOverDamage(storage, "settings.txt", "saved", settings);
+  EXPECT_EQ(storage.Read("settings.txt"), "the player's");
+  EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("deaths.txt is not a file; it is moved aside"),
+                                        HasSubstr("deaths.txt is not a file; moved it aside"),
+                                        HasSubstr("settings.txt was not read at start")));
+}
+
 // Kept elsewhere is what a link leads to, at the name or at a folder on the way, as far as the
 // game's own folder.
 TEST(FileStorageTest, WhatALinkLeadsToIsKeptElsewhere) {

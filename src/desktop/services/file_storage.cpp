@@ -146,10 +146,11 @@ bool FileStorage::Exists(std::string_view name) const {
 
 std::optional<Place> FileStorage::PlaceOf(std::string_view name) const {
   try {
-    const fs::path file = EndOfLinks(PathOf(name)).Path;
+    const LinkEnd file = EndOfLinks(PathOf(name));
     struct stat folder = {};
-    if (stat(file.parent_path().c_str(), &folder) == 0) {
-      return Place{folder.st_dev, folder.st_ino, file.filename()};
+    if (stat(file.Path.parent_path().c_str(), &folder) == 0) {
+      return Place{folder.st_dev, folder.st_ino, file.Path.filename(),
+                   file.Status ? file.Status->st_ino : 0};
     }
   } catch (const StorageError&) {
   }

@@ -157,6 +157,11 @@ bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state, 
   return !state.IsLeft;
 }
 
+bool IsKnown(const Place& place, const SaveState& state) {
+  return place.IsSameFolderAndName(*state.Known) &&
+         (state.IsReadAtStart || place.File == state.Known->File);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
@@ -165,6 +170,7 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
   try {
     std::optional<std::string> text = storage.Read(name);
     if (text) state.Known = storage.PlaceOf(name);
+    state.IsReadAtStart = text.has_value();
     return text;
   } catch (const NotAFileError& error) {
     Log(LogLevel::Warning, std::string(error.what()) +
@@ -184,7 +190,7 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
   // A file of the same name elsewhere, on a disk mounted over the folder or where a link has come
   // to lead, is another file.
   const std::optional<Place> place = state.IsNoted ? storage.PlaceOf(name) : std::nullopt;
-  const bool isKnown = !state.IsNoted || (state.Known && place == state.Known);
+  const bool isKnown = !state.IsNoted || (state.Known && place && IsKnown(*place, state));
   if ((!isKnown || state.Pending.IsPending) && !KeepAsideAndSay(storage, name, state, isKnown)) {
     return;
   }
@@ -197,8 +203,9 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
     storage.Write(name, bytes);
   }
   state.Pending = {};
-  // Where the folder was made by the save, the place is known only now.
-  if (state.IsNoted) state.Known = place ? place : storage.PlaceOf(name);
+  // The file just written, where it now stands: a move aside may have taken a link that led
+  // elsewhere, and the save may have made the folder.
+  if (state.IsNoted) state.Known = storage.PlaceOf(name);
 }
 
 }  // namespace kit

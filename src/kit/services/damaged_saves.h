@@ -49,9 +49,14 @@ struct SaveState {
   // knows it. A store that is never read is not noted, and its files are the game's wherever they
   // are.
   bool IsNoted = false;
-  std::optional<Place> Known;  // where the game read the file at start, or has written it since
-  bool IsLeft = false;         // left as it is, so that nothing more is saved there in this run
-  Damage Pending;              // to be kept aside before the file is next written
+  // Where the game read the file at start, or has written it since. A file that it made, where it
+  // read none at start, is known as the very file that it wrote: one put in its place since, as by
+  // a sync, is not the game's. One that it read may be replaced by another copy of the game, whose
+  // saves are as good as its own.
+  std::optional<Place> Known;
+  bool IsReadAtStart = false;
+  bool IsLeft = false;  // left as it is, so that nothing more is saved there in this run
+  Damage Pending;       // to be kept aside before the file is next written
 };
 
 // Reads a save, or nothing if there is none, and notes what it found. Whatever stands at its name

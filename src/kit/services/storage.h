@@ -22,12 +22,16 @@ class NotAFileError : public StorageError {
 };
 
 // Where a file is kept, once the links to it are followed: the disk, which tells one mounted disk
-// from another, the folder on it, and the file's name there.
+// from another, the folder on it, and the file's name there; and which file stands there, which
+// every write of it changes.
 struct Place {
   std::uint64_t Disk = 0;
   std::uint64_t Folder = 0;
   std::string Name;
-  bool operator==(const Place&) const = default;
+  std::uint64_t File = 0;  // none where nothing stands there, or the store cannot tell
+  bool IsSameFolderAndName(const Place& other) const {
+    return Disk == other.Disk && Folder == other.Folder && Name == other.Name;
+  }
 };
 
 // Whatever fails throws StorageError. A write throws NotAFileError where what stands at its name is
