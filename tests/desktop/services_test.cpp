@@ -1076,7 +1076,7 @@ TEST_F(LocalPlayerTest, WhatCannotBeKeptAsideIsSaidOnceASave) {
   player.ReportScore("hills", 100);
   player.ReportScore("hills", 90);
   const auto refused = HasSubstr(
-      "cannot save the player's record: player.txt is a directory, and could not be moved aside as "
+      "could not save player.txt: player.txt is a directory, and could not be moved aside as "
       "player.txt.bad10: player.txt.bad10 is a directory");
   EXPECT_THAT(logged.Lines, ElementsAre(refused, refused));
   EXPECT_EQ(Disk.Files["player.txt/inside"], "the player's");

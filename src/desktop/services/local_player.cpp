@@ -46,6 +46,8 @@ LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
 void LocalPlayer::Save() {
   try {
     WriteOverDamage(storage_, RecordFile, record_.ToText(), save_);
+  } catch (const SaveRefused&) {
+    // said where it was refused
   } catch (const StorageError& error) {
     Log(LogLevel::Warning, std::string("cannot save the player's record: ") + error.what());
   }

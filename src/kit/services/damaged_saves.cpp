@@ -113,22 +113,20 @@ Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state, 
   });
 }
 
-// A refusal names what could not be kept, and is said by the save's caller, as every failure of a
-// save is.
-StorageError RefusalOf(std::string_view name, const Kept& kept) {
-  if (kept.Aside.empty()) return StorageError(kept.Why);
+// Why the save was refused: what could not be kept, and as what.
+std::string ReasonForRefusal(std::string_view name, const Kept& kept) {
+  if (kept.Aside.empty()) return kept.Why;
   const std::string keeping = kept.Found.empty()
                                   ? "could not keep the damaged " + std::string(name) + " aside as "
                                   : kept.Found + ", and could not be moved aside as ";
-  return StorageError(keeping + kept.Aside + ": " + kept.Why);
+  return keeping + kept.Aside + ": " + kept.Why;
 }
 
-// Each deed is said once it is done, whether the save after it succeeds or fails.
+// Each outcome is said once it is so, whether the save after a deed succeeds or fails.
 void Say(std::string_view name, const Kept& kept) {
   const std::string file(name);
   switch (kept.What) {
-    case Kept::Deed::Nothing:
-    case Kept::Deed::Refused: return;
+    case Kept::Deed::Nothing: return;
     case Kept::Deed::Copied:
       Log(LogLevel::Warning, "kept the damaged " + file + " aside as " + kept.Aside);
       return;
@@ -143,6 +141,9 @@ void Say(std::string_view name, const Kept& kept) {
     case Kept::Deed::Lost:
       Log(LogLevel::Warning, "could not keep the damaged " + file + " aside: " + kept.Why);
       return;
+    case Kept::Deed::Refused:
+      Log(LogLevel::Warning, "could not save " + file + ": " + ReasonForRefusal(name, kept));
+      return;
   }
 }
 
@@ -150,8 +151,8 @@ void Say(std::string_view name, const Kept& kept) {
 // until it is kept aside or the file is saved.
 bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state, bool isKnown) {
   const Kept kept = KeepAside(storage, name, state, isKnown);
-  if (kept.What == Kept::Deed::Refused) throw RefusalOf(name, kept);
   Say(name, kept);
+  if (kept.What == Kept::Deed::Refused) throw SaveRefused(ReasonForRefusal(name, kept));
   if (kept.What != Kept::Deed::Nothing) state.Pending = {};
   state.IsLeft = kept.What == Kept::Deed::Left;
   return !state.IsLeft;

@@ -32,6 +32,12 @@ class DamageReport {
 inline constexpr int MostCopiesAside = 10;
 std::string CopyAsideName(std::string_view name, int number);
 
+// A save that the keep-aside step refused, and has said so on the log: its caller says no more.
+class SaveRefused : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 // What a file held when it was read as damaged, until that has been kept aside.
 struct Damage {
   bool IsPending = false;
@@ -79,11 +85,11 @@ std::optional<std::string> ReadSave(const Storage& storage, std::string_view nam
 //   read. A move is never given up: where it cannot be made, the save is refused.
 // - A file that the game does not know is left as it is, and so is every later save of it in this
 //   run.
-// - The save is refused, and throws StorageError for its caller to say, so that the file waits for
-//   a later save: at a file that cannot be read and is kept where a link leads, which is neither
-//   moved nor written through, and where a version cannot be kept, unless it is a copy that was to
-//   go to the last copy's name and a folder stands there, which no copy can replace; then that is
-//   logged and the file is written all the same.
+// - The save is refused, which is said like the rest and thrown as SaveRefused, so that the file
+//   waits for a later save: at a file that cannot be read and is kept where a link leads, which is
+//   neither moved nor written through, and where a version cannot be kept, unless it is a copy that
+//   was to go to the last copy's name and a folder stands there, which no copy can replace; then
+//   that is logged and the file is written all the same.
 void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
                      SaveState& state);
 

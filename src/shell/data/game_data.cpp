@@ -119,6 +119,8 @@ void GameData::Save(const SaveFile& file) {
   try {
     WriteOverDamage(instance_->platform_.Documents, file.Name, file.Format(),
                     instance_->saves_[file.Name]);
+  } catch (const SaveRefused&) {
+    // said where it was refused
   } catch (const StorageError& error) {
     Log(LogLevel::Error, "could not save " + std::string(file.Name) + ": " + error.what());
   }

@@ -62,12 +62,14 @@ std::string_view TakeName(std::string_view& index) {
   throw std::runtime_error("the index is damaged");
 }
 
-// Returns whether the action ran to its end.
+// Returns whether the action ran to its end, and says why not.
 template <typename Action>
 bool Attempt(std::string_view what, Action action) {
   try {
     action();
     return true;
+  } catch (const SaveRefused&) {
+    return false;  // said where it was refused
   } catch (const std::exception& error) {
     Log(LogLevel::Warning, "could not " + std::string(what) + " the screen state: " + error.what());
     return false;
