@@ -189,7 +189,7 @@ void WriteOverDamage(Storage& storage, std::string_view name, std::string_view b
                      SaveState& state) {
   if (state.IsLeft) return;
   // A file of the same name elsewhere, on a disk mounted over the folder or where a link has come
-  // to lead, is another file.
+  // to lead, is another file, and so is one put in the place of a file that the game made.
   const std::optional<Place> place = state.IsNoted ? storage.PlaceOf(name) : std::nullopt;
   const bool isKnown = !state.IsNoted || (state.Known && place && IsKnown(*place, state));
   if ((!isKnown || state.Pending.IsPending) && !KeepAsideAndSay(storage, name, state, isKnown)) {
