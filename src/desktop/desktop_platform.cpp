@@ -40,8 +40,8 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
       graphics_(settings_.Window),
       audio_(OpenSpeakers()),
       playerStore_(FindDataDirectory(settings_.Name)),
-      documents_(playerStore_.Root() / "documents", playerStore_.Root()),
-      privateStore_(playerStore_.Root() / "private", playerStore_.Root()) {
+      documents_(playerStore_.Root() / "documents", playerStore_),
+      privateStore_(playerStore_.Root() / "private", playerStore_) {
   KeepLargeBlocksOffTheHeap();
   RemoveAbandonedDrafts({{playerStore_.Root(), {LocalPlayer::Saves}},
                          {documents_.Root(), settings_.SavedInDocuments},

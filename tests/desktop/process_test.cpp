@@ -471,7 +471,7 @@ TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
   const auto refused = HasSubstr(
       "could not save settings.txt: settings.txt leads to a file that cannot be read, and both "
       "are left as they are: " +
-      (Data / "documents/settings.txt").string() + ": Permission denied");
+      kept.string() + ": Permission denied");
   const std::string deaths = (Data / "documents/deaths.txt").string();
   EXPECT_THAT(Messages, ElementsAre(HasSubstr("could not read settings.txt"),
                                     HasSubstr("could not read deaths.txt"), refused,
@@ -485,10 +485,10 @@ TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
   EXPECT_EQ(Saved("documents/deaths.txt.bad"), "12\n");
 }
 
-// What the game did not read at start it leaves as it is: the player's documents on a drive that is
+// What the game did not find at start it leaves as it is: the player's documents on a drive that is
 // mounted only once the game has started, behind a link at documents/ that led nowhere then, which
-// the start names, through a save of each: a setting, a death and a world finished. Each file is
-// said to be left once, and the next start reads what was left.
+// the start names, are in no folder of the game's, through a save of each: a setting, a death and a
+// world finished. Each file is said to be left once, and the next start reads what was left.
 TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart) {
   const std::string settings = "True\nTrue\n5\nFalse\nTrue\n";
   const std::string times = "00:01:35.5000000\n" + std::string("1.00:00:00\n") + "01:00:00\n" +
@@ -510,8 +510,9 @@ TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart)
   EXPECT_EQ(PlayToAFirstDeathAndThroughAWorld(Mount), 0);
   const auto Left = [](const std::string& file) {
     return HasSubstr(file +
-                     " was not read at start, so it is left as it is: this run's changes "
-                     "to it are not kept, and the next start reads it");
+                     " is not saved: its folder is not the one where the game read or saved it, "
+                     "so this run's changes to it are not kept, and the next start reads what is "
+                     "there");
   };
   EXPECT_THAT(Messages, ElementsAre(HasSubstr((Data / "documents").string() + " leads to " +
                                               mounted.string() +
@@ -550,11 +551,10 @@ TEST_F(ProcessTest, ALinkedDocumentThatCouldNotBeReadAtStartIsLeftOnceItCanBe) {
       PlayToAFirstDeath(
           player, [&] { fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write); }),
       0);
-  EXPECT_THAT(
-      Messages,
-      ElementsAre(HasSubstr("could not read settings.txt: " +
-                            (Data / "documents/settings.txt").string() + ": Permission denied"),
-                  HasSubstr("settings.txt was not read at start, so it is left as it is")));
+  EXPECT_THAT(Messages,
+              ElementsAre(HasSubstr("could not read settings.txt: " + kept.string() +
+                                    ": Permission denied"),
+                          HasSubstr("settings.txt was not read at start, so it is left as it is")));
   EXPECT_EQ(LinkAt(Data / "documents/settings.txt"), kept);
   EXPECT_EQ(Saved("../kept-settings.txt"), settings);
   EXPECT_FALSE(fs::exists(fs::symlink_status(Data / "documents/settings.txt.bad")));
@@ -584,13 +584,13 @@ TEST_F(ProcessTest, ALinkThatLeadsNowhereIsNamedAtStartAndEverySaveThereIsRefuse
     const auto Refused = [&](const std::string& save) { return HasSubstr(save + ": " + nowhere); };
     if (test.Link != Data) {
       EXPECT_EQ(RunToTheFirstSave(""), 0);
-      EXPECT_THAT(Messages, ElementsAre(named, Refused("cannot save the player's record")));
+      EXPECT_THAT(Messages, ElementsAre(named, Refused("could not save player.txt")));
     } else {
       EXPECT_EQ(PlayToAFirstDeath(), 0);
       EXPECT_THAT(Messages, ElementsAre(named, Refused("could not save settings.txt"),
                                         Refused("could not save deaths.txt"),
                                         Refused("could not save achievements.txt"),
-                                        Refused("cannot save the player's record")));
+                                        Refused("could not save player.txt")));
     }
     EXPECT_THAT(Messages, testing::Each(testing::Not(HasSubstr("File exists"))));
     EXPECT_FALSE(fs::exists(drive)) << "made where the link leads";
@@ -613,7 +613,7 @@ TEST_F(ProcessTest, AFolderMovedAsideBeforeASaveThatFailsIsSaidToBeAndTheErrorNa
               ElementsAre(HasSubstr(record.string() + " is not a file; it is moved aside"),
                           HasSubstr(record.string() + " is not a file; moved it aside as "
                                                       "player.txt.bad"),
-                          HasSubstr("cannot save the player's record: " + record.string() +
+                          HasSubstr("could not save player.txt: " + record.string() +
                                     ": No space left on device")));
   EXPECT_THAT(Messages, testing::Each(testing::Not(HasSubstr(".new"))));
   EXPECT_EQ(Saved("player.txt.bad/inside"), "a folder's file\n");
@@ -659,9 +659,12 @@ TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveI
     } else {
       EXPECT_EQ(PlayToAFirstDeath(), 0);
     }
-    EXPECT_THAT(Messages, ElementsAre(HasSubstr(at.string() + " is not a file; it is moved aside"),
-                                      HasSubstr(at.string() + " is not a file; moved it aside as " +
-                                                aside.filename().string())));
+    const std::string what = at.string() + (odd.Planted == Kind::LinkToDevice
+                                                ? " leads to /dev/zero, which is not a file"
+                                                : " is not a file");
+    EXPECT_THAT(Messages,
+                ElementsAre(HasSubstr(what + "; it is moved aside"),
+                            HasSubstr(what + "; moved it aside as " + aside.filename().string())));
     switch (odd.Planted) {
       case Kind::Pipe: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(aside))); break;
       case Kind::Folder: EXPECT_EQ(Saved(name + ".bad2/inside"), "a folder's file\n"); break;
@@ -887,7 +890,8 @@ TEST_F(ProcessTest, TheStartLooksForDraftsOnlyBesideAFileThatALinkAtASavedNameLe
   EXPECT_EQ(RunToTheFirstSave("ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=openat,rename -o '" +
                               trace.string() + "'"),
             0);
-  EXPECT_THAT(Messages, ElementsAre(HasSubstr("settings.txt is not a file")));
+  EXPECT_THAT(Messages, ElementsAre(HasSubstr("settings.txt leads to " + (home / "Music").string() +
+                                              ", which is not a file")));
   EXPECT_FALSE(fs::exists(home / draft));
   EXPECT_EQ(Saved("../home/Records/record.txt.new1"), "the player's");
   EXPECT_THAT(Saved("../home/Records/record.txt"), HasSubstr("tarn.first_death"));

@@ -54,6 +54,17 @@ class LoggedLines {
   LogSink former_;
 };
 
+// Reads a save at start, as the game does, and gives back what it read.
+std::optional<std::string> ReadAtStart(const Storage& storage, std::string_view name,
+                                       SaveState& state) {
+  std::optional<std::string> text;
+  ReadSave(storage, name, state, [&](std::string_view read) {
+    text = read;
+    return true;
+  });
+  return text;
+}
+
 TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
   ScratchDirectory scratch;
   FileStorage storage(scratch.Path() / "not/yet/there");
@@ -133,13 +144,13 @@ TEST(FileStorageTest, AFolderAtASavesNameIsKeptAsideOnceAndTheSaveGoesOn) {
     }
     SaveState first;
     SaveState second;
-    EXPECT_EQ(ReadSave(storage, "save", first), std::nullopt);
-    EXPECT_EQ(ReadSave(storage, "save", second), std::nullopt);
+    EXPECT_EQ(ReadAtStart(storage, "save", first), std::nullopt);
+    EXPECT_EQ(ReadAtStart(storage, "save", second), std::nullopt);
     LoggedLines logged;
-    WriteOverDamage(storage, "save", "the first copy's", first);
-    WriteOverDamage(storage, "save", "the second copy's", second);
-    WriteOverDamage(storage, "save", "the second copy's again", second);
-    WriteOverDamage(storage, "save", "the first copy's again", first);
+    WriteSave(storage, "save", "the first copy's", first);
+    WriteSave(storage, "save", "the second copy's", second);
+    WriteSave(storage, "save", "the second copy's again", second);
+    WriteSave(storage, "save", "the first copy's again", first);
     const std::string aside = CopyAsideName("save", std::max(taken, 1));
     EXPECT_EQ(storage.Read("save"), "the first copy's again");
     EXPECT_THAT(logged.Lines,
@@ -179,7 +190,7 @@ TEST(FileStorageTest, WhatIsNotAFileWhereASaveIsWrittenIsNamedAndKeptAsideAndThe
     SCOPED_TRACE(name);
     logged.Lines.clear();
     SaveState known;
-    WriteOverDamage(storage, "screens/" + name, "saved", known);
+    WriteSave(storage, "screens/" + name, "saved", known);
     EXPECT_EQ(storage.Read("screens/" + name), "saved");
     EXPECT_THAT(logged.Lines,
                 ElementsAre(AllOf(HasSubstr((folder / name).string() + " "),
@@ -258,8 +269,8 @@ TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
   fs::create_symlink(drive / "record.txt", scratch.Path() / "data/player.txt");
   FileStorage storage(scratch.Path() / "data");
   SaveState state;
-  EXPECT_EQ(ReadSave(storage, "player.txt", state), std::nullopt);
-  WriteOverDamage(storage, "player.txt", "saved before the drive came", state);
+  EXPECT_EQ(ReadAtStart(storage, "player.txt", state), std::nullopt);
+  WriteSave(storage, "player.txt", "saved before the drive came", state);
 
   const pid_t child = fork();
   if (child == 0) {
@@ -270,8 +281,8 @@ TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
       _exit(2);
     }
     std::ofstream(drive / "record.txt") << "the player's";
-    WriteOverDamage(storage, "player.txt", "saved once the drive came", state);
-    WriteOverDamage(storage, "player.txt", "saved again", state);
+    WriteSave(storage, "player.txt", "saved once the drive came", state);
+    WriteSave(storage, "player.txt", "saved again", state);
     _exit(storage.Read("player.txt") == "the player's" && state.IsLeft ? 0 : 1);
   }
   int status = 0;
@@ -282,58 +293,86 @@ TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
   EXPECT_EQ(storage.Read("player.txt"), "saved before the drive came");
 }
 
-// A link at documents/ that comes to lead to another folder of the player's, on the same disk,
-// leads to files that the game never read: they are left as they are.
-TEST(FileStorageTest, AFileWhereALinkHasComeToLeadIsLeftAsItIs) {
+// Where the file is kept is found at the end of its links: its disk, its folder there and its
+// name. A link that comes to lead to another folder leads into one that is not the game's, and a
+// link at the file's name that comes to lead to another file leads to one that the game never read:
+// each is left as it is, and said to be once.
+TEST(FileStorageTest, WhereALinkHasComeToLeadIsLeftAsItIs) {
   namespace fs = std::filesystem;
-  ScratchDirectory scratch;
-  fs::create_directories(scratch.Path() / "data");
-  for (const char* folder : {"first", "second"}) fs::create_directories(scratch.Path() / folder);
-  scratch.Write("first/settings.txt", "read at start");
-  scratch.Write("second/settings.txt", "the player's");
-  const fs::path link = scratch.Path() / "data/documents";
-  fs::create_symlink(scratch.Path() / "first", link);
-  FileStorage storage(link, scratch.Path() / "data");
-  SaveState state;
-  EXPECT_EQ(ReadSave(storage, "settings.txt", state), "read at start");
-  WriteOverDamage(storage, "settings.txt", "saved", state);
-  EXPECT_EQ(ReadContentFile(scratch.Path() / "first/settings.txt"), "saved");
+  const std::string elsewhere =
+      "settings.txt is not saved: its folder is not the one where the "
+      "game read or saved it";
+  const std::string unread = "settings.txt was not read at start";
+  const struct {
+    std::string Link, First, Second, Said;  // the link, and where it leads at start and then
+  } cases[]{{"data/documents", "first", "second", elsewhere},
+            {"data/documents/settings.txt", "first/settings.txt", "second/settings.txt", elsewhere},
+            {"data/documents/settings.txt", "first/settings.txt", "first/other.txt", unread}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Link + " to " + test.Second);
+    ScratchDirectory scratch;
+    fs::create_directories(scratch.Path() / "data/documents");
+    for (const char* folder : {"first", "second"}) fs::create_directories(scratch.Path() / folder);
+    const bool isFolderLinked = test.Link == "data/documents";
+    const fs::path first = scratch.Path() / test.First;
+    const fs::path second = scratch.Path() / test.Second;
+    const std::string inside = isFolderLinked ? "/settings.txt" : "";
+    scratch.Write(test.First + inside, "read at start");
+    const fs::path players = scratch.Write(test.Second + inside, "the player's");
+    const fs::path link = scratch.Path() / test.Link;
+    if (isFolderLinked) fs::remove(link);
+    fs::create_symlink(first, link);
+    FileStorage data(scratch.Path() / "data");
+    FileStorage documents(scratch.Path() / "data/documents", data);
+    SaveState state;
+    EXPECT_EQ(ReadAtStart(documents, "settings.txt", state), "read at start");
+    EXPECT_TRUE(WriteSave(documents, "settings.txt", "saved", state));
+    EXPECT_EQ(documents.Read("settings.txt"), "saved");
 
-  fs::remove(link);
-  fs::create_symlink(scratch.Path() / "second", link);
-  LoggedLines logged;
-  WriteOverDamage(storage, "settings.txt", "saved again", state);
-  EXPECT_EQ(ReadContentFile(scratch.Path() / "second/settings.txt"), "the player's");
-  EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("settings.txt was not read at start")));
+    fs::remove(link);
+    fs::create_symlink(second, link);
+    LoggedLines logged;
+    EXPECT_FALSE(WriteSave(documents, "settings.txt", "saved again", state));
+    EXPECT_FALSE(WriteSave(documents, "settings.txt", "saved once more", state));
+    EXPECT_EQ(ReadContentFile(players), "the player's");
+    EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr(test.Said)));
+  }
 }
 
-// A file that the game made where it read none, and that a sync then put another in the place of,
-// is the player's. What the game moved aside, a link to a device elsewhere here, takes nothing of
-// what the game knows of the file that it then saved in its place, which it goes on saving.
-TEST(FileStorageTest, AFileMadeByTheGameIsKnownAsTheVeryFileThatItWrote) {
+// A file that the game made, or read at start, is its own, whoever has put another in its place
+// since: a backup tool that copies it back, an editor that saves by renaming over it, a sync. The
+// next save replaces it. What the game moved aside, a link to a device here, takes nothing of what
+// the game knows of the file that it then saved in its place.
+TEST(FileStorageTest, AFileThatTheGameMadeOrReadIsItsOwnWhoeverPutAnotherInItsPlace) {
   namespace fs = std::filesystem;
   ScratchDirectory scratch;
   FileStorage storage(scratch.Path());
   fs::create_symlink("/dev/zero", scratch.Path() / "deaths.txt");
+  scratch.Write("times.txt", "read at start");
   SaveState deaths;
   SaveState settings;
+  SaveState times;
   LoggedLines logged;
-  EXPECT_EQ(ReadSave(storage, "deaths.txt", deaths), std::nullopt);
-  EXPECT_EQ(ReadSave(storage, "settings.txt", settings), std::nullopt);
-  for (const std::string count : {"1", "2", "3"})
-    WriteOverDamage(storage, "deaths.txt", count, deaths);
+  EXPECT_EQ(ReadAtStart(storage, "deaths.txt", deaths), std::nullopt);
+  EXPECT_EQ(ReadAtStart(storage, "settings.txt", settings), std::nullopt);
+  EXPECT_EQ(ReadAtStart(storage, "times.txt", times), "read at start");
+  for (const std::string count : {"1", "2", "3"}) WriteSave(storage, "deaths.txt", count, deaths);
   EXPECT_EQ(storage.Read("deaths.txt"), "3");
   EXPECT_EQ(fs::read_symlink(scratch.Path() / "deaths.txt.bad"), "/dev/zero");
 
-  WriteOverDamage(storage, "settings.txt", "made", settings);
-  WriteOverDamage(storage, "settings.txt", "made again", settings);
-  const fs::path synced = scratch.Write("synced", "the player's");
-  fs::rename(synced, scratch.Path() / "settings.txt");
-  WriteOverDamage(storage, "settings.txt", "saved", settings);
-  EXPECT_EQ(storage.Read("settings.txt"), "the player's");
-  EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("deaths.txt is not a file; it is moved aside"),
-                                        HasSubstr("deaths.txt is not a file; moved it aside"),
-                                        HasSubstr("settings.txt was not read at start")));
+  EXPECT_TRUE(WriteSave(storage, "settings.txt", "made", settings));
+  for (const auto& [name, state] : {std::pair<std::string, SaveState*>{"settings.txt", &settings},
+                                    {"times.txt", &times},
+                                    {"deaths.txt", &deaths}}) {
+    const fs::path putBack = scratch.Write(name + ".restored", "put back");
+    fs::rename(putBack, scratch.Path() / name);
+    EXPECT_TRUE(WriteSave(storage, name, "saved", *state)) << name;
+    EXPECT_EQ(storage.Read(name), "saved") << name;
+  }
+  EXPECT_THAT(
+      logged.Lines,
+      ElementsAre(HasSubstr("deaths.txt leads to /dev/zero, which is not a file; it is moved"),
+                  HasSubstr("deaths.txt leads to /dev/zero, which is not a file; moved it")));
 }
 
 // Kept elsewhere is what a link leads to, at the name or at a folder on the way, as far as the
@@ -344,7 +383,8 @@ TEST(FileStorageTest, WhatALinkLeadsToIsKeptElsewhere) {
   const fs::path data = scratch.Path() / "data";
   fs::create_directories(data / "documents");
   fs::create_directories(scratch.Path() / "kept");
-  const FileStorage documents(data / "documents", data);
+  const FileStorage games(data);
+  const FileStorage documents(data / "documents", games);
   EXPECT_FALSE(documents.IsKeptElsewhere("settings.txt"));
   fs::create_symlink(scratch.Path() / "kept/settings.txt", data / "documents/settings.txt");
   EXPECT_TRUE(documents.IsKeptElsewhere("settings.txt"));
@@ -376,7 +416,7 @@ TEST(FileStorageTest, WritesThroughALinkAtTheFilesOwnName) {
 
   storage.Write("record", "new");
   storage.Write("dangling", "created");
-  storage.WriteCopy("copy", "a copy", "record");
+  storage.WriteCopy("copy", "a copy", storage.Look("record"));
   EXPECT_EQ(storage.Read("record"), "new");
   EXPECT_EQ(ReadContentFile(record), "new");
   EXPECT_EQ(std::filesystem::read_symlink(game / "record"), "chained");
@@ -436,7 +476,7 @@ TEST(FileStorageTest, ASaveAndTheCopyKeptAsideKeepTheModeAndOwnerOfTheFile) {
       ASSERT_EQ(chmod(file.c_str(), mode), 0);
 
       SaveState damage{.Pending = {.IsPending = true, .Bytes = "damaged"}};
-      WriteOverDamage(storage, name, "saved", damage);
+      WriteSave(storage, name, "saved", damage);
       EXPECT_EQ(storage.Read(name), "saved");
       EXPECT_EQ(LooksOf(file), looks);
       EXPECT_EQ(storage.Read(name + ".bad"), "damaged");
@@ -791,13 +831,13 @@ TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
   rlimit small = unlimited;
   small.rlim_cur = 1024;
   setrlimit(RLIMIT_FSIZE, &small);
-  EXPECT_THROW(WriteOverDamage(storage, "save", "new", damage), StorageError);
+  EXPECT_FALSE(WriteSave(storage, "save", "new", damage));
   setrlimit(RLIMIT_FSIZE, &unlimited);
   std::signal(SIGXFSZ, noSignal);
   EXPECT_EQ(storage.Read("save"), damaged);
   EXPECT_TRUE(damage.Pending.IsPending);
 
-  WriteOverDamage(storage, "save", "new", damage);
+  WriteSave(storage, "save", "new", damage);
   EXPECT_EQ(storage.Read("save"), "new");
   EXPECT_EQ(storage.Read("save.bad10"), damaged);
   EXPECT_FALSE(std::filesystem::is_symlink(scratch.Path() / "save.bad10"));
@@ -829,29 +869,22 @@ TEST(FileStorageTest, AFileThatCannotBeReadInALinkedFolderStaysAndTheSaveIsRefus
     ASSERT_EQ(lchown(path.c_str(), Nobody, Nobody), 0);
   }
 
-  enum Outcome { Refused, Saved, NotThePlayer, ReadAtStart };
+  enum Outcome { Refused, Saved, NotThePlayer, ReadAtTheStart };
   const pid_t child = fork();
   if (child == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
       _exit(NotThePlayer);
     }
-    FileStorage documents(data / "documents", data);
+    FileStorage games(data);
+    FileStorage documents(data / "documents", games);
     SaveState state;
-    try {
-      ReadSave(documents, "settings.txt", state);
-      _exit(ReadAtStart);
-    } catch (const StorageError&) {
-    }
-    try {
-      WriteOverDamage(documents, "settings.txt", "defaults", state);
-    } catch (const StorageError& error) {
-      _exit(std::string(error.what())
-                    .starts_with("settings.txt leads to a file that cannot be "
-                                 "read, and both are left as they are")
-                ? Refused
-                : Saved);
-    }
-    _exit(Saved);
+    LoggedLines logged;
+    if (ReadAtStart(documents, "settings.txt", state)) _exit(ReadAtTheStart);
+    if (WriteSave(documents, "settings.txt", "defaults", state)) _exit(Saved);
+    _exit(logged.Lines.back().starts_with("could not save settings.txt: settings.txt leads to a "
+                                          "file that cannot be read, and both are left as they are")
+              ? Refused
+              : Saved);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -894,15 +927,11 @@ TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
       _exit(NotThePlayer);
     }
     SaveState damage{.Pending = {.IsPending = true, .Bytes = damaged}};
-    try {
-      WriteOverDamage(storage, "save", "new", damage);
-    } catch (const NotAFileError&) {
-      _exit(NotAFolder);
-    } catch (const StorageError& error) {
-      const std::string refused = files.back() + ": " + std::strerror(EPERM);
-      _exit(std::string(error.what()).ends_with(refused) ? Stopped : StoppedForAnotherReason);
-    }
-    _exit(Saved);
+    LoggedLines logged;
+    if (WriteSave(storage, "save", "new", damage)) _exit(Saved);
+    const std::string refused = files.back() + ": " + std::strerror(EPERM);
+    if (logged.Lines.back().find("is a folder") != std::string::npos) _exit(NotAFolder);
+    _exit(logged.Lines.back().ends_with(refused) ? Stopped : StoppedForAnotherReason);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -1056,10 +1085,9 @@ TEST_F(LocalPlayerTest, AFailingDiskNeitherStopsTheGameNorCostsTheRecord) {
   Launch().ReportScore("hills", 50);
   EXPECT_EQ(Disk.Files, files);
   EXPECT_THAT(logged.Lines,
-              ElementsAre(HasSubstr("cannot read the player's record: cannot read "
-                                    "player.txt; it is left as it is, and no score or "
-                                    "achievement of this run is saved to it"),
-                          HasSubstr("cannot save the player's record: cannot change")));
+              ElementsAre(HasSubstr("could not read player.txt: cannot read player.txt; it is left "
+                                    "as it is, and nothing of this run is saved to it"),
+                          HasSubstr("could not save player.txt: cannot change")));
 }
 
 // With every copy's name taken and a folder at the last, a folder at the record's name cannot be

@@ -272,24 +272,31 @@ TEST_F(SavedData, WhatCannotBeMovedAsideIsNeitherLostNorWrittenOver) {
   }
 }
 
-// A drive mounted over the folder where the game read a file, or where it made one, holds files
-// that the game did not read: they are left as they are, as a file that came where there was none.
-TEST_F(SavedData, AFileOnADriveMountedOverTheFolderIsLeftAsItIs) {
+// A drive mounted over the folder where the game read a file, or where it made one, is no folder of
+// the game's: nothing is saved there, whether a file stands there or not, and that is said once.
+TEST_F(SavedData, NothingIsSavedOnADriveMountedOverTheFolder) {
   for (const bool isRead : {true, false}) {
-    SCOPED_TRACE(isRead ? "read at start" : "made in the run");
-    Files.clear();
-    if (isRead) Files["deaths.txt"] = "12\n";
-    Devices.Documents.Disk = 1;
-    Launch();
-    GameData::CountDeath();
-    EXPECT_EQ(Files["deaths.txt"], isRead ? "13\n" : "1\n");
-    Devices.Documents.Disk = 2;
-    Files["deaths.txt"] = "41\n";
-    Logged.clear();
-    GameData::CountDeath();
-    GameData::CountDeath();
-    EXPECT_EQ(Files["deaths.txt"], "41\n");
-    EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt was not read at start, so it is left")));
+    for (const std::optional<std::string>& onTheDrive :
+         {std::optional<std::string>("41\n"), std::optional<std::string>()}) {
+      SCOPED_TRACE(std::string(isRead ? "read at start" : "made in the run") +
+                   (onTheDrive ? ", a file on the drive" : ", an empty drive"));
+      Files.clear();
+      if (isRead) Files["deaths.txt"] = "12\n";
+      Devices.Documents.Disk = 1;
+      Launch();
+      GameData::CountDeath();
+      EXPECT_EQ(Files["deaths.txt"], isRead ? "13\n" : "1\n");
+      Devices.Documents.Disk = 2;
+      Files.erase("deaths.txt");
+      if (onTheDrive) Files["deaths.txt"] = *onTheDrive;
+      Logged.clear();
+      GameData::CountDeath();
+      GameData::CountDeath();
+      EXPECT_EQ(Files.contains("deaths.txt") ? std::optional(Files["deaths.txt"]) : std::nullopt,
+                onTheDrive);
+      EXPECT_THAT(Logged, ElementsAre(HasSubstr("deaths.txt is not saved: its folder is not the "
+                                                "one where the game read or saved it")));
+    }
   }
 }
 

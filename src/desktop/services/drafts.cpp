@@ -72,15 +72,15 @@ FileDescriptor CreateDraft(const fs::path& file, fs::path& draft, mode_t mode) {
 
 // The owner goes first and the mode after, both before the bytes. A save is no program, so the
 // set-id bits are not handed on.
-void TakeAfter(const struct stat& model, const FileDescriptor& draft, const fs::path& path) {
+void TakeAfter(const Model& model, const FileDescriptor& draft, const fs::path& path) {
   struct stat made = {};
   if (fstat(draft.Number(), &made) != 0) Fail(path, errno);
   // Only root may give a file away, and a player may give it only to a group of his own.
-  const bool isKept = (made.st_uid == model.st_uid && made.st_gid == model.st_gid) ||
-                      fchown(draft.Number(), model.st_uid, model.st_gid) == 0;
+  const bool isKept = (made.st_uid == model.Owner && made.st_gid == model.Group) ||
+                      fchown(draft.Number(), model.Owner, model.Group) == 0;
   const bool isGroupKept =
-      isKept || made.st_gid == model.st_gid || fchown(draft.Number(), -1, model.st_gid) == 0;
-  mode_t mode = model.st_mode & 0777;
+      isKept || made.st_gid == model.Group || fchown(draft.Number(), -1, model.Group) == 0;
+  mode_t mode = model.Mode & 0777;
   // In a group that is not the file's own, its members may do no more than anyone.
   if (!isGroupKept) mode = (mode & 0707) | ((mode & 07) << 3);
   // Some disks, such as FAT ones, give every file one mode and refuse another: the draft then
@@ -130,8 +130,7 @@ bool LocksAreMissing(int reason) {
   return reason == ENOLCK || reason == EOPNOTSUPP || reason == ENOSYS;
 }
 
-void ReplaceWhole(const fs::path& file, std::string_view bytes,
-                  const std::optional<struct stat>& model) {
+void ReplaceWhole(const fs::path& file, std::string_view bytes, const std::optional<Model>& model) {
   fs::path draft;
   {
     const FileDescriptor written = CreateDraft(file, draft, model ? PrivateMode : NewFileMode);

@@ -18,13 +18,19 @@
 
 namespace desktop {
 
+// What a new file takes after: the file that it replaces, or the one that a copy is made of.
+struct Model {
+  mode_t Mode = 0;
+  uid_t Owner = 0;
+  gid_t Group = 0;
+};
+
 // Afterwards the file is the new one, whole; if this throws StorageError, naming the file, it is
-// the old one. Where there is a model, the file that is replaced or the one that a copy is made
-// of, the new one takes its mode, and its owner and group where the game may set them, as a
-// careful editor does; otherwise it gets the usual mode of a new file. Its draft is never more
-// open than that. Then the folder is synced.
+// the old one. Where there is a model, the new one takes its mode, and its owner and group where
+// the game may set them, as a careful editor does; otherwise it gets the usual mode of a new file.
+// Its draft is never more open than that. Then the folder is synced.
 void ReplaceWhole(const std::filesystem::path& file, std::string_view bytes,
-                  const std::optional<struct stat>& model);
+                  const std::optional<Model>& model);
 
 // A name for a new draft of the file, which no other write has.
 std::string NewDraftName(const std::filesystem::path& file);

@@ -17,28 +17,24 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using Found = Spot::Found;
 
-// Each folder made is synced into the one above it.
-void CreateDirectories(const fs::path& path) {
-  const std::vector<fs::path> missing = MissingFolders(path);
-  if (missing.empty()) return;
-  std::error_code error;
-  fs::create_directories(path, error);
-  Check(path, error);
-  for (const fs::path& folder : missing) SyncFolderOf(folder, "made");
-}
-
-// The file that the new one takes after, if one stands there.
-std::optional<struct stat> FileAt(const fs::path& model) {
-  struct stat entry = {};
-  if (stat(model.c_str(), &entry) == 0) {
-    return S_ISREG(entry.st_mode) ? std::optional(entry) : std::nullopt;
-  }
-  if (errno != ENOENT) Fail(model, errno);
-  return std::nullopt;
+std::optional<Model> ModelOf(const Spot& spot) {
+  if (spot.What != Found::File) return std::nullopt;
+  return Model{.Mode = spot.Mode, .Owner = spot.Owner, .Group = spot.Group};
 }
 
 }  // namespace
+
+FileStorage::FileStorage(fs::path root)
+    : root_(std::move(root)), games_(root_), folders_(std::make_shared<Folders>()) {
+  NoteFolder(root_);
+}
+
+FileStorage::FileStorage(fs::path root, const FileStorage& games)
+    : root_(std::move(root)), games_(games.root_), folders_(games.folders_) {
+  NoteFolder(root_);
+}
 
 fs::path FileStorage::PathOf(std::string_view name) const {
   const fs::path path = fs::path(name).lexically_normal();
@@ -48,22 +44,90 @@ fs::path FileStorage::PathOf(std::string_view name) const {
   return root_ / path;
 }
 
-// Whatever stands at the name that is not a file, or a link to one, is never opened: a pipe would
-// make the read wait, and a device may never end.
-std::optional<std::string> FileStorage::Read(std::string_view name) const {
-  const fs::path path = PathOf(name);
+// Found at start, or made since: one of the store's folders, links followed.
+void FileStorage::NoteFolder(const fs::path& folder) {
   struct stat entry = {};
-  if (stat(path.c_str(), &entry) != 0) {
-    if (errno == ENOENT) return std::nullopt;  // nothing there, or a link that leads nowhere yet
-    // A loop of links, or a link through a file, leads to no file.
-    const int failure = errno;
-    if (failure == ELOOP || (failure == ENOTDIR && lstat(path.c_str(), &entry) == 0)) {
-      throw NotAFileError(path.string() + " is not a file");
-    }
-    Check(path, {failure, std::generic_category()});
+  if (stat(folder.c_str(), &entry) == 0) folders_->emplace(entry.st_dev, entry.st_ino);
+}
+
+// Each folder made is synced into the one above it, and is the store's from then on.
+void FileStorage::CreateDirectories(const fs::path& path) {
+  const std::vector<fs::path> missing = MissingFolders(path);
+  if (missing.empty()) return;
+  std::error_code error;
+  fs::create_directories(path, error);
+  Check(path, error);
+  for (const fs::path& folder : missing) {
+    NoteFolder(folder);
+    SyncFolderOf(folder, "made");
   }
-  if (!S_ISREG(entry.st_mode)) throw NotAFileError(path.string() + " is not a file");
+}
+
+// What is not a file is named once, here, for reads and writes alike. A pipe would make a read
+// wait, and a device may never end; a save would take a folder's place.
+Spot FileStorage::Look(std::string_view name) const {
+  const fs::path path = PathOf(name);
+  Spot spot{.End = path};
+  try {
+    const LinkEnd end = EndOfLinks(path);
+    spot.End = end.Path;
+    if (end.Status && S_ISREG(end.Status->st_mode)) {
+      spot.What = Found::File;
+      spot.Mode = end.Status->st_mode;
+      spot.Owner = end.Status->st_uid;
+      spot.Group = end.Status->st_gid;
+    } else if (end.Status || end.Missing == ENOTDIR) {  // a link through a file leads to none
+      spot.What = Found::NotAFile;
+      spot.Why = end.Path == path
+                     ? path.string() + " is not a file"
+                     : path.string() + " leads to " + end.Path.string() + ", which is not a file";
+    } else if (end.Missing != ENOENT) {
+      Fail(end.Path, end.Missing);
+    }
+  } catch (const NotAFileError& loop) {
+    spot.What = Found::NotAFile;
+    spot.Why = loop.what();
+  }
+  // What is not a file is moved aside from where it stands, past no link.
+  if (spot.What == Found::NotAFile) spot.End = path;
+  LookAtFolder(path, spot);
+  return spot;
+}
+
+// A folder that cannot be looked into is there all the same, and the save fails there.
+void FileStorage::LookAtFolder(const fs::path& name, Spot& spot) const {
+  const fs::path end = spot.End;
+  const fs::path folder = end.parent_path();
+  struct stat entry = {};
+  if (stat(folder.c_str(), &entry) == 0) {
+    spot.Where = Place{entry.st_dev, entry.st_ino, end.filename()};
+    spot.IsStoresFolder = folders_->contains({entry.st_dev, entry.st_ino});
+    return;
+  }
+  if (errno != ENOENT) Fail(folder, errno);
+  if (end != name) {
+    spot.NotThere = name.string() + " leads to " + end.string() + ", in a folder that is not there";
+    return;
+  }
+  try {
+    const std::vector<fs::path> missing = MissingFolders(folder);
+    // Made within one of the store's folders, or with the game's own folder anew.
+    struct stat above = {};
+    spot.IsStoresFolder =
+        std::ranges::find(missing, games_) != missing.end() ||
+        (!missing.empty() && stat(missing.back().parent_path().c_str(), &above) == 0 &&
+         folders_->contains({above.st_dev, above.st_ino}));
+  } catch (const StorageError& nowhere) {
+    spot.NotThere = nowhere.what();
+  }
+}
+
+std::optional<std::string> FileStorage::Read(const Spot& looked) const {
+  if (looked.What == Found::NotAFile) throw NotAFileError(looked.Why);
+  if (looked.What == Found::Nothing) return std::nullopt;
+  const fs::path path = looked.End;
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat entry = {};
   if (!file.IsOpen() || fstat(file.Number(), &entry) != 0) Fail(path, errno);
   if (!S_ISREG(entry.st_mode)) throw NotAFileError(path.string() + " is not a file");
 
@@ -77,29 +141,26 @@ std::optional<std::string> FileStorage::Read(std::string_view name) const {
   return bytes;
 }
 
-// A save kept elsewhere, with a link to it at its name, is replaced where it is kept. Nothing is
-// replaced that is not a file, lest the write take a folder's place or replace a device outside,
-// and nothing is made where a link leads to a folder that is not there, which may be a drive not
-// mounted yet.
-void FileStorage::Write(std::string_view name, std::string_view bytes) {
-  const fs::path path = PathOf(name);
-  CreateDirectories(path.parent_path());
-  const LinkEnd file = EndOfLinks(path);
-  // A link through a file leads nowhere that a file could be.
-  if (file.Status ? !S_ISREG(file.Status->st_mode) : file.Missing == ENOTDIR) {
-    throw NotAFileError(file.Path == path ? path.string() + " is not a file"
-                                          : path.string() + " leads to " + file.Path.string() +
-                                                ", which is not a file");
+// A save kept elsewhere, with a link to it at its name, is replaced where it is kept.
+Place FileStorage::Write(const Spot& looked, std::string_view bytes) {
+  if (looked.NotThere) throw StorageError(*looked.NotThere);
+  if (looked.What == Found::NotAFile) throw NotAFileError(looked.Why);
+  const fs::path file = looked.End;
+  std::optional<Place> where = looked.Where;
+  if (!where) {
+    CreateDirectories(file.parent_path());
+    struct stat folder = {};
+    if (stat(file.parent_path().c_str(), &folder) != 0) Fail(file.parent_path(), errno);
+    where = Place{folder.st_dev, folder.st_ino, file.filename()};
   }
-  if (const auto notThere = FolderNotThere(path, file.Path)) throw StorageError(*notThere);
-  ReplaceWhole(file.Path, bytes, file.Status);
+  ReplaceWhole(file, bytes, ModelOf(looked));
+  return *where;
 }
 
-void FileStorage::WriteCopy(std::string_view name, std::string_view bytes,
-                            std::string_view copied) {
+void FileStorage::WriteCopy(std::string_view name, std::string_view bytes, const Spot& copied) {
   const fs::path path = PathOf(name);
   CreateDirectories(path.parent_path());
-  ReplaceWhole(path, bytes, FileAt(PathOf(copied)));
+  ReplaceWhole(path, bytes, ModelOf(copied));
 }
 
 void FileStorage::Rename(std::string_view from, std::string_view to) {
@@ -124,37 +185,19 @@ void FileStorage::Delete(std::string_view name) {
 }
 
 std::optional<std::string> FileStorage::LinkLeadingNowhere(std::string_view name) const {
-  // A trailing separator would have the system follow a link at the folder itself.
-  const fs::path path = name.empty() ? root_ : PathOf(name);
   try {
-    MissingFolders(name.empty() ? path : path.parent_path());
+    if (!name.empty()) return Look(name).NotThere;
+    // A trailing separator would have the system follow a link at the folder itself.
+    MissingFolders(root_);
   } catch (const StorageError& error) {
-    return error.what();
+    return name.empty() ? std::optional<std::string>(error.what()) : std::nullopt;
   }
-  // What is not a file, a loop of links among it, is damage, which the read at start names.
-  try {
-    return FolderNotThere(path, EndOfLinks(path).Path);
-  } catch (const StorageError&) {
-    return std::nullopt;
-  }
+  return std::nullopt;
 }
 
 bool FileStorage::Exists(std::string_view name) const {
   struct stat entry = {};
   return lstat(PathOf(name).c_str(), &entry) == 0;
-}
-
-std::optional<Place> FileStorage::PlaceOf(std::string_view name) const {
-  try {
-    const LinkEnd file = EndOfLinks(PathOf(name));
-    struct stat folder = {};
-    if (stat(file.Path.parent_path().c_str(), &folder) == 0) {
-      return Place{folder.st_dev, folder.st_ino, file.Path.filename(),
-                   file.Status ? file.Status->st_ino : 0};
-    }
-  } catch (const StorageError&) {
-  }
-  return std::nullopt;
 }
 
 bool FileStorage::IsKeptElsewhere(std::string_view name) const {

@@ -2,7 +2,12 @@
 // replaces its file whole, as drafts.h tells.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <utility>
 
 #include "desktop/prelude.h"
 #include "kit/services/storage.h"
@@ -11,10 +16,11 @@ namespace desktop {
 
 class FileStorage final : public Storage {
  public:
-  // The store's folder lies within the game's own, the folder of all its stores, which is the
-  // store's folder unless it is given.
-  explicit FileStorage(std::filesystem::path root, std::filesystem::path games = {})
-      : root_(std::move(root)), games_(games.empty() ? root_ : std::move(games)) {}
+  // A store whose folder is the game's own folder of all its stores.
+  explicit FileStorage(std::filesystem::path root);
+  // A store within the game's own folder, which is that of `games`, and whose folders it shares:
+  // what one store made, another may save in.
+  FileStorage(std::filesystem::path root, const FileStorage& games);
 
   const std::filesystem::path& Root() const { return root_; }
 
@@ -23,24 +29,34 @@ class FileStorage final : public Storage {
   // it is. Nothing otherwise.
   std::optional<std::string> LinkLeadingNowhere(std::string_view name) const;
 
-  std::optional<std::string> Read(std::string_view name) const override;
-  void Write(std::string_view name, std::string_view bytes) override;
-  void WriteCopy(std::string_view name, std::string_view bytes, std::string_view copied) override;
+  using Storage::Read;
+  using Storage::Write;
+  Spot Look(std::string_view name) const override;
+  std::optional<std::string> Read(const Spot& looked) const override;
+  Place Write(const Spot& looked, std::string_view bytes) override;
+  void WriteCopy(std::string_view name, std::string_view bytes, const Spot& copied) override;
   void Rename(std::string_view from, std::string_view to) override;
   void Delete(std::string_view name) override;
   bool Exists(std::string_view name) const override;
   bool IsLink(std::string_view name) const override;
   bool IsKeptElsewhere(std::string_view name) const override;
-  std::optional<Place> PlaceOf(std::string_view name) const override;
   bool DirectoryExists(std::string_view directory) const override;
   void CreateDirectory(std::string_view directory) override;
   std::vector<std::string> List(std::string_view directory) const override;
 
  private:
+  // Folders by their disk and their number on it: those of the stores found at start, and every
+  // folder that a store has made since.
+  using Folders = std::set<std::pair<dev_t, ino_t>>;
+
   std::filesystem::path PathOf(std::string_view name) const;
+  void NoteFolder(const std::filesystem::path& folder);
+  void LookAtFolder(const std::filesystem::path& name, Spot& spot) const;
+  void CreateDirectories(const std::filesystem::path& path);
 
   std::filesystem::path root_;
   std::filesystem::path games_;
+  std::shared_ptr<Folders> folders_;
 };
 
 }  // namespace desktop

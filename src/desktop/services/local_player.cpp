@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "kit/core/log.h"
 #include "kit/services/damaged_saves.h"
 
 namespace desktop {
@@ -30,28 +29,17 @@ const SavedFiles LocalPlayer::Saves{
 
 LocalPlayer::LocalPlayer(Storage& storage, Panel& panel, Banner& banner)
     : storage_(storage), panel_(panel), banner_(banner) {
-  try {
-    DamageReport report(RecordFile);
-    std::optional<std::string> text = ReadSave(storage_, RecordFile, save_);
-    record_ = PlayerRecord::Parse(text.value_or(""), report);
-    if (!report.IsWhole()) save_.Pending = {.IsPending = true, .Bytes = std::move(text)};
-  } catch (const StorageError& error) {
-    save_.IsLeft = true;  // a save would replace a record that may be intact
-    Log(LogLevel::Warning, std::string("cannot read the player's record: ") + error.what() +
-                               "; it is left as it is, and no score or achievement of this run "
-                               "is saved to it");
-  }
+  ReadSave(
+      storage_, RecordFile, save_,
+      [this](std::string_view text) {
+        DamageReport report(RecordFile);
+        record_ = PlayerRecord::Parse(text, report);
+        return report.IsWhole();
+      },
+      IfUnreadable::Left);
 }
 
-void LocalPlayer::Save() {
-  try {
-    WriteOverDamage(storage_, RecordFile, record_.ToText(), save_);
-  } catch (const SaveRefused&) {
-    // said where it was refused
-  } catch (const StorageError& error) {
-    Log(LogLevel::Warning, std::string("cannot save the player's record: ") + error.what());
-  }
-}
+void LocalPlayer::Save() { WriteSave(storage_, RecordFile, record_.ToText(), save_); }
 
 bool LocalPlayer::HasCompleted(const std::string& achievement) const {
   const auto found = record_.Progress.find(achievement);

@@ -20,9 +20,8 @@ class LocalPlayer final : public GamerServices {
   static const SavedFiles Saves;
 
   // A record that cannot be read at start is left as it is, so this run's scores and achievements
-  // go unsaved, and so is one that the game did not read, which comes or can be read only later; a
-  // save that fails costs only that save, and a damaged record only its bad lines. None of them
-  // stops the game.
+  // go unsaved, though a damaged one costs only its bad lines; otherwise it is saved as every save
+  // file is (damaged_saves.h). A save that fails costs only that save, and none stops the game.
   LocalPlayer(Storage& storage, Panel& panel, Banner& banner);
 
   void SetCatalogue(GamerCatalogue catalogue) override { catalogue_ = std::move(catalogue); }

@@ -54,13 +54,6 @@ std::vector<fs::path> MissingFolders(const fs::path& folder) {
   return missing;
 }
 
-std::optional<std::string> FolderNotThere(const fs::path& link, const fs::path& end) {
-  struct stat entry = {};
-  const fs::path folder = end.parent_path();
-  if (link == end || stat(folder.c_str(), &entry) == 0 || errno != ENOENT) return std::nullopt;
-  return link.string() + " leads to " + end.string() + ", in a folder that is not there";
-}
-
 void PlaceOver(const fs::path& from, const fs::path& to) {
   if (rename(from.c_str(), to.c_str()) == 0) return;
   if (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) {

@@ -1,5 +1,6 @@
 // What the folder store does with a path on disk besides writing it: following the links that
-// stand at it, renaming over it, and syncing the folder that holds it.
+// stand at it, finding the folders missing above it, renaming over it, and syncing the folder that
+// holds it.
 #pragma once
 
 #include <sys/stat.h>
@@ -18,7 +19,9 @@ namespace desktop {
 struct LinkEnd {
   std::filesystem::path Path;         // the path itself if no link stands there
   std::optional<struct stat> Status;  // what stands there; none if nothing does
-  int Missing = 0;  // why nothing does: ENOENT, or ENOTDIR for a link that leads through a file
+  // Why nothing does: the errno of the look that failed, such as ENOENT, ENOTDIR for a link that
+  // leads through a file, or ELOOP or EACCES for a folder on the way.
+  int Missing = 0;
 };
 
 // The end of the link, or chain of links, at the path, which need not exist. A loop of links leads
@@ -29,11 +32,6 @@ LinkEnd EndOfLinks(const std::filesystem::path& path);
 // among them leads nowhere, as to a drive that is not mounted or a sync folder that is not there
 // yet, and no folder is ever made where a link leads: StorageError, which says so.
 std::vector<std::filesystem::path> MissingFolders(const std::filesystem::path& folder);
-
-// Why a file at the end of a link cannot be saved: the folder that the link leads into is not
-// there. Nothing where it is.
-std::optional<std::string> FolderNotThere(const std::filesystem::path& link,
-                                          const std::filesystem::path& end);
 
 // Renames over what stands at the other name, throwing NotAFileError if a folder there is in the
 // way.

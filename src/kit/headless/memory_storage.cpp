@@ -5,23 +5,37 @@
 
 namespace kit {
 
-std::optional<std::string> MemoryStorage::Read(std::string_view name) const {
-  if (DirectoryExists(name)) throw NotAFileError(std::string(name) + " is a directory");
-  const auto found = Files.find(name);
+Spot MemoryStorage::Look(std::string_view name) const {
+  Spot spot{.End = std::string(name),
+            .Where = Place{Disk, Folder, std::string(name)},
+            .IsStoresFolder = Disk == StartingFolder && Folder == StartingFolder};
+  if (DirectoryExists(name)) {
+    spot.What = Spot::Found::NotAFile;
+    spot.Why = std::string(name) + " is a directory";
+  } else if (Files.contains(name)) {
+    spot.What = Spot::Found::File;
+  }
+  return spot;
+}
+
+std::optional<std::string> MemoryStorage::Read(const Spot& looked) const {
+  if (looked.What == Spot::Found::NotAFile) throw NotAFileError(looked.Why);
+  const auto found = Files.find(looked.End);
   if (found == Files.end()) return std::nullopt;
-  if (FailsToRead) throw StorageError("cannot read " + std::string(name));
+  if (FailsToRead) throw StorageError("cannot read " + looked.End);
   return found->second;
 }
 
-void MemoryStorage::Write(std::string_view name, std::string_view bytes) {
-  RequireWritable(name);
-  if (DirectoryExists(name)) throw NotAFileError(std::string(name) + " is a directory");
-  if (bytes.size() > Room) throw StorageError("no room for " + std::string(name));
-  Files[std::string(name)] = bytes;
+Place MemoryStorage::Write(const Spot& looked, std::string_view bytes) {
+  RequireWritable(looked.End);
+  if (looked.What == Spot::Found::NotAFile) throw NotAFileError(looked.Why);
+  if (bytes.size() > Room) throw StorageError("no room for " + looked.End);
+  Files[looked.End] = bytes;
   ++WriteCount;
+  return Place{Disk, Folder, looked.End};
 }
 
-void MemoryStorage::WriteCopy(std::string_view name, std::string_view bytes, std::string_view) {
+void MemoryStorage::WriteCopy(std::string_view name, std::string_view bytes, const Spot&) {
   Write(name, bytes);
   Links.erase(std::string(name));
 }

@@ -1,7 +1,5 @@
 #include "kit/services/damaged_saves.h"
 
-#include <optional>
-
 #include "kit/core/log.h"
 
 namespace kit {
@@ -22,6 +20,8 @@ std::string CopyAsideName(std::string_view name, int number) {
 }
 
 namespace {
+
+using Found = Spot::Found;
 
 int FreeCopyNumber(const Storage& storage, std::string_view name) {
   int number = 1;
@@ -45,16 +45,15 @@ bool IsLatestCopy(const Storage& storage, std::string_view name, int freeNumber,
 
 // What the keep-aside step did with what stood at a save's name.
 struct Kept {
-  enum class Deed { Nothing, Copied, Moved, Left, Lost, Refused } What = Deed::Nothing;
+  enum class Deed { Nothing, Copied, Moved, Left, Elsewhere, Lost, Refused } What = Deed::Nothing;
   std::string Aside;  // the copy's name, where one was made or meant
   std::string Found;  // what stood there, where it was not a file that could be read
   std::string Why;    // why a copy was lost, or the save refused
 };
 
 // Copies or moves what stands at the name to the copy name that is free. Only a copy, of bytes that
-// were read and whose damage is named, may be lost, where a folder stands at the last copy's name,
-// which nothing can replace. Any other failure, a full disk among them, refuses the save, and the
-// file stays whole until a later one.
+// were read and whose damage is named, may be lost, where a folder stands at the last copy's name.
+// Any other failure, a full disk among them, refuses the save.
 template <typename Action>
 Kept PutAside(Storage& storage, std::string_view name, Kept::Deed deed, std::string found,
               Action action) {
@@ -81,19 +80,13 @@ Kept MoveAside(Storage& storage, std::string_view name, std::string found) {
                   });
 }
 
-// Looks at what stands at the name, and keeps aside what must be kept.
-Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state, bool isKnown) {
-  const Damage& damage = state.Pending;
+// The damage that the start found at the file's place, now that a file stands there again.
+Kept KeepDamage(Storage& storage, std::string_view name, const Spot& spot, const Damage& damage) {
   std::optional<std::string> text;
   try {
-    text = storage.Read(name);
-  } catch (const NotAFileError& error) {
-    return MoveAside(storage, name, error.what());
+    text = storage.Read(spot);
   } catch (const StorageError& error) {
-    // Only a file that could not be read at start, in the game's own folders, is the game's to
-    // move: one that came since is one that the game did not read, and one kept where a link
-    // leads is the player's, and so is the link.
-    if (!damage.IsPending) return {.What = Kept::Deed::Left};
+    // The link, and the file kept where it leads, are the player's, and stay.
     if (storage.IsKeptElsewhere(name)) {
       return {.What = Kept::Deed::Refused,
               .Why = std::string(name) +
@@ -102,15 +95,29 @@ Kept KeepAside(Storage& storage, std::string_view name, const SaveState& state, 
     }
     return MoveAside(storage, name, "could not read " + std::string(name) + ": " + error.what());
   }
-  if (!text) return {};  // the save makes it
-  if (!isKnown) return {.What = Kept::Deed::Left};
+  if (!text) return {};
+  if (!damage.Bytes) return {.What = Kept::Deed::Left};  // what the start could not read, it may
   // Once the file no longer holds what was read, another copy of the game has kept that aside.
-  if (!damage.IsPending || !damage.Bytes || *text != *damage.Bytes) return {};
+  if (*text != *damage.Bytes) return {};
   return PutAside(storage, name, Kept::Deed::Copied, "", [&](const std::string& aside, int free) {
     if (IsLatestCopy(storage, name, free, *text)) return false;
-    storage.WriteCopy(aside, *text, name);
+    storage.WriteCopy(aside, *text, spot);
     return true;
   });
+}
+
+// The table of damaged_saves.h, row by row.
+Kept KeepAside(Storage& storage, std::string_view name, const Spot& spot, const SaveState& state) {
+  const bool isGamesFolder =
+      spot.IsStoresFolder || (spot.Where && state.Where && spot.Where->IsInFolderOf(*state.Where));
+  if (spot.NotThere) return {.What = Kept::Deed::Refused, .Why = *spot.NotThere};
+  if (state.IsNoted && !isGamesFolder) return {.What = Kept::Deed::Elsewhere};
+  if (spot.What == Found::NotAFile) return MoveAside(storage, name, spot.Why);
+  if (spot.What == Found::Nothing) return {};
+  // What the game knows of the file holds where it knows it, or anywhere in a store never read.
+  const bool isThere = !state.IsNoted || spot.Where == state.Where;
+  if (state.Pending.IsPending && isThere) return KeepDamage(storage, name, spot, state.Pending);
+  return !state.IsNoted || (state.IsOwn && isThere) ? Kept{} : Kept{.What = Kept::Deed::Left};
 }
 
 // Why the save was refused: what could not be kept, and as what.
@@ -122,7 +129,7 @@ std::string ReasonForRefusal(std::string_view name, const Kept& kept) {
   return keeping + kept.Aside + ": " + kept.Why;
 }
 
-// Each outcome is said once it is so, whether the save after a deed succeeds or fails.
+// Each outcome is said once it is so, whether the write after a deed succeeds or fails.
 void Say(std::string_view name, const Kept& kept) {
   const std::string file(name);
   switch (kept.What) {
@@ -138,6 +145,12 @@ void Say(std::string_view name, const Kept& kept) {
                                  " was not read at start, so it is left as it is: this run's "
                                  "changes to it are not kept, and the next start reads it");
       return;
+    case Kept::Deed::Elsewhere:
+      Log(LogLevel::Warning, file +
+                                 " is not saved: its folder is not the one where the game read "
+                                 "or saved it, so this run's changes to it are not kept, and the "
+                                 "next start reads what is there");
+      return;
     case Kept::Deed::Lost:
       Log(LogLevel::Warning, "could not keep the damaged " + file + " aside: " + kept.Why);
       return;
@@ -147,66 +160,58 @@ void Say(std::string_view name, const Kept& kept) {
   }
 }
 
-// Returns whether the save may go on: not where the file is left as it is. What is pending stays so
-// until it is kept aside or the file is saved.
-bool KeepAsideAndSay(Storage& storage, std::string_view name, SaveState& state, bool isKnown) {
-  const Kept kept = KeepAside(storage, name, state, isKnown);
-  Say(name, kept);
-  if (kept.What == Kept::Deed::Refused) throw SaveRefused(ReasonForRefusal(name, kept));
-  if (kept.What != Kept::Deed::Nothing) state.Pending = {};
-  state.IsLeft = kept.What == Kept::Deed::Left;
-  return !state.IsLeft;
-}
-
-bool IsKnown(const Place& place, const SaveState& state) {
-  return place.IsSameFolderAndName(*state.Known) &&
-         (state.IsReadAtStart || place.File == state.Known->File);
-}
-
 }  // namespace
 
-std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
-                                    SaveState& state) {
+void ReadSave(const Storage& storage, std::string_view name, SaveState& state,
+              const std::function<bool(std::string_view text)>& parse, IfUnreadable ifUnreadable) {
+  const std::string file(name);
   state = {.IsNoted = true};
   try {
-    std::optional<std::string> text = storage.Read(name);
-    if (text) state.Known = storage.PlaceOf(name);
-    state.IsReadAtStart = text.has_value();
-    return text;
+    const Spot spot = storage.Look(name);
+    state.Where = spot.Where;
+    const std::optional<std::string> text = storage.Read(spot);
+    state.IsOwn = text.has_value();
+    if (text && !parse(*text)) state.Pending = {.IsPending = true, .Bytes = text};
   } catch (const NotAFileError& error) {
     Log(LogLevel::Warning, std::string(error.what()) +
                                "; it is moved aside if it is still there when the file is next "
                                "saved");
-    state.Pending = {.IsPending = true, .WasNotAFile = true};
-    return std::nullopt;
-  } catch (const StorageError&) {
     state.Pending = {.IsPending = true};
-    throw;
+  } catch (const StorageError& error) {
+    if (ifUnreadable == IfUnreadable::Left) {
+      state.IsLeft = true;
+      Log(LogLevel::Warning, "could not read " + file + ": " + error.what() +
+                                 "; it is left as it is, and nothing of this run is saved to it");
+    } else {
+      state.Pending = {.IsPending = true};
+      Log(LogLevel::Warning, "could not read " + file + ": " + error.what());
+    }
   }
 }
 
-void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
-                     SaveState& state) {
-  if (state.IsLeft) return;
-  // A file of the same name elsewhere, on a disk mounted over the folder or where a link has come
-  // to lead, is another file, and so is one put in the place of a file that the game made.
-  const std::optional<Place> place = state.IsNoted ? storage.PlaceOf(name) : std::nullopt;
-  const bool isKnown = !state.IsNoted || (state.Known && place && IsKnown(*place, state));
-  if ((!isKnown || state.Pending.IsPending) && !KeepAsideAndSay(storage, name, state, isKnown)) {
-    return;
-  }
+bool WriteSave(Storage& storage, std::string_view name, std::string_view bytes, SaveState& state) {
+  if (state.IsLeft) return false;
   try {
-    storage.Write(name, bytes);
-  } catch (const NotAFileError&) {
-    // Come since the step looked, or in a store that is never read: damage all the same.
-    state.Pending = {.IsPending = true, .WasNotAFile = true};
-    if (!KeepAsideAndSay(storage, name, state, true)) return;
-    storage.Write(name, bytes);
+    Spot spot = storage.Look(name);
+    const Kept kept = KeepAside(storage, name, spot, state);
+    Say(name, kept);
+    switch (kept.What) {
+      case Kept::Deed::Left:
+      case Kept::Deed::Elsewhere: state.IsLeft = true; return false;
+      case Kept::Deed::Refused: return false;
+      case Kept::Deed::Moved: spot = storage.Look(name); [[fallthrough]];  // nothing stands there
+      case Kept::Deed::Copied:
+      case Kept::Deed::Lost: state.Pending = {}; break;
+      case Kept::Deed::Nothing: break;
+    }
+    state.Where = storage.Write(spot, bytes);
+    state.IsOwn = true;
+    state.Pending = {};
+    return true;
+  } catch (const StorageError& error) {
+    Log(LogLevel::Warning, "could not save " + std::string(name) + ": " + error.what());
+    return false;
   }
-  state.Pending = {};
-  // The file just written, where it now stands: a move aside may have taken a link that led
-  // elsewhere, and the save may have made the folder.
-  if (state.IsNoted) state.Known = storage.PlaceOf(name);
 }
 
 }  // namespace kit

@@ -1,9 +1,10 @@
-// What becomes of a damaged save file: its bad lines are named on the log, and the file is kept
-// aside whole before it is next written, so that nothing the player had is lost.
+// How the game reads its save files at start and saves them since: a damaged file's bad lines are
+// named on the log and the file is kept aside whole before it is next written, and a file that the
+// game does not know, or one in a folder that is not its own, is left as the player has it.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,65 +33,66 @@ class DamageReport {
 inline constexpr int MostCopiesAside = 10;
 std::string CopyAsideName(std::string_view name, int number);
 
-// A save that the keep-aside step refused, and has said so on the log: its caller says no more.
-class SaveRefused : public StorageError {
- public:
-  using StorageError::StorageError;
-};
-
-// What a file held when it was read as damaged, until that has been kept aside.
+// What stood at a save's name at start and was not whole, until it has been kept aside or the file
+// saved.
 struct Damage {
   bool IsPending = false;
-  std::optional<std::string> Bytes;  // none where the file could not be read
-  bool WasNotAFile = false;
+  std::optional<std::string> Bytes;  // what was read; none where it was no file, or unreadable
 };
 
-// What the game knows of the file at a save's name. A save replaces only a file that the game read
-// at start or has written since, on the disk where it did: one that it did not read, such as one
-// that came where there was none, on a drive mounted late, even over the folder where the game had
-// saved, or one that can be read now where it could not, it leaves as it is for the rest of the
-// run, and the next start reads it.
+// What the game knows of one save file.
 struct SaveState {
-  // By ReadSave, which notes what the start found, so that the file is replaced only where the game
-  // knows it. A store that is never read is not noted, and its files are the game's wherever they
-  // are.
+  // By ReadSave. The files of a store that is never read are not noted, and are the game's
+  // wherever they are.
   bool IsNoted = false;
-  // Where the game read the file at start, or has written it since. A file that it made, where it
-  // read none at start, is known as the very file that it wrote: one put in its place since, as by
-  // a sync, is not the game's. One that it read may be replaced by another copy of the game, whose
-  // saves are as good as its own.
-  std::optional<Place> Known;
-  bool IsReadAtStart = false;
-  bool IsLeft = false;  // left as it is, so that nothing more is saved there in this run
+  // Where the game looked for the file at start, or last wrote it; its folder is the game's.
+  std::optional<Place> Where;
+  bool IsOwn = false;   // the game read the file there at start, or has written it since
+  bool IsLeft = false;  // nothing more is saved to it in this run
   Damage Pending;       // to be kept aside before the file is next written
 };
 
-// Reads a save, or nothing if there is none, and notes what it found. Whatever stands at its name
-// that is not a file is damage, logged and kept aside before the file is next written. A file that
-// cannot be read throws StorageError, and is moved aside when next written if it still cannot be
-// read then, unless a link stands at its name.
-std::optional<std::string> ReadSave(const Storage& storage, std::string_view name,
-                                    SaveState& state);
+// What a save does, by what the game knows of the file and what stands at its name. The first row
+// that fits holds; each outcome but a plain write is said on the log once it is so.
+//
+// | the game knows of the file          | at the name                | the save |
+// |-------------------------------------|----------------------------|-------------------------------|
+// | it is left for the run              | anything                   | nothing | | its folder lies
+// past a link that    | nothing                    | refused, each time            | |   leads to a
+// folder not there       |                            |                               | | it is
+// noted, and its folder is none | anything                   | nothing, and the file is left | |
+// that the game found or made       |                            |   for the run                 |
+// | anything                            | what is not a file         | moves that aside, then
+// writes | | anything                            | nothing                    | writes | | it was
+// read damaged, there          | still that damaged file    | copies it aside, then writes  | | |
+// another file               | writes: another copy of the   | | |                            |
+// game has kept it aside      | | it could not be read at start,      | a file that still cannot |
+// moves it aside, then writes;  | |   there                             |   be read |   refused
+// where a link keeps  | |                                     |                            |   it
+// elsewhere                | | it is the game's: read or written   | a file                     |
+// writes over it                | |   there, or the store is not noted  | | | | anything else | a
+// file                     | nothing, and the file is left | | |                            |   for
+// the run                 |
+//
+// A copy aside goes to the first of the copy names at which nothing stands, or to the last once all
+// are taken, so that the first nine damaged versions and the latest are kept; a copy that the
+// latest already holds is not made again. A move or a copy that cannot be made refuses the save,
+// and the file stays whole until a later one, but for a copy meant for the last name where a folder
+// stands, which nothing can replace: that copy is lost, which is said, and the file is written.
 
-// Writes the file, unless it is left as it is. First comes the one step that keeps aside what
-// stands at the name, where damage is pending or the game does not know the file there, and says on
-// the log what it did once it is done, naming the file and where it went:
-// - A damaged file is copied to the first of its copy names at which nothing stands, or to the last
-//   once all are taken, so that the first nine damaged versions and the latest are kept. Only the
-//   bytes that were read are kept: if the file no longer holds them, another copy of the game has
-//   kept them already, as it has if the latest copy holds them.
-// - Whatever stands there that is not a file, or a file that could not be read at start and still
-//   cannot be, is moved aside whole and the file saved anew. What is not a file is damage wherever
-//   a save meets it, though it was not there when the file was read, and in a store that is never
-//   read. A move is never given up: where it cannot be made, the save is refused.
-// - A file that the game does not know is left as it is, and so is every later save of it in this
-//   run.
-// - The save is refused, which is said like the rest and thrown as SaveRefused, so that the file
-//   waits for a later save: at a file that cannot be read and is kept where a link leads, which is
-//   neither moved nor written through, and where a version cannot be kept, unless it is a copy that
-//   was to go to the last copy's name and a folder stands there, which no copy can replace; then
-//   that is logged and the file is written all the same.
-void WriteOverDamage(Storage& storage, std::string_view name, std::string_view bytes,
-                     SaveState& state);
+// How a file that cannot be read at start is kept: moved aside when it is next saved, if it still
+// cannot be read then, or left for the run, so that a file that may be whole is never replaced.
+enum class IfUnreadable { MovedAside, Left };
+
+// Reads a save at start, notes in the state what stands there, and hands the text to `parse`, which
+// says whether it is whole. Whatever stops the read is said on the log, and the file is then taken
+// as missing.
+void ReadSave(const Storage& storage, std::string_view name, SaveState& state,
+              const std::function<bool(std::string_view text)>& parse,
+              IfUnreadable ifUnreadable = IfUnreadable::MovedAside);
+
+// Saves the file as the table above tells. Returns whether it was written; whatever stops it is
+// said on the log.
+bool WriteSave(Storage& storage, std::string_view name, std::string_view bytes, SaveState& state);
 
 }  // namespace kit

@@ -21,17 +21,40 @@ class NotAFileError : public StorageError {
   using StorageError::StorageError;
 };
 
-// Where a file is kept, once the links to it are followed: the disk, which tells one mounted disk
-// from another, the folder on it, and the file's name there; and which file stands there, which
-// every write of it changes.
+// Where a file is kept, once the links at its name are followed: its folder, by the disk that holds
+// it and its number on that disk, which tell it from another folder at the same path, such as a
+// drive mounted over it; and the file's name in that folder.
 struct Place {
   std::uint64_t Disk = 0;
   std::uint64_t Folder = 0;
   std::string Name;
-  std::uint64_t File = 0;  // none where nothing stands there, or the store cannot tell
-  bool IsSameFolderAndName(const Place& other) const {
-    return Disk == other.Disk && Folder == other.Folder && Name == other.Name;
+  bool operator==(const Place&) const = default;
+  bool IsInFolderOf(const Place& other) const {
+    return Disk == other.Disk && Folder == other.Folder;
   }
+};
+
+// What stands at a name, looked at once: a save looks before it writes, and the write takes what it
+// needs from the look, so that nothing is looked at twice.
+struct Spot {
+  enum class Found { Nothing, File, NotAFile };
+  Found What = Found::Nothing;
+  std::string Why;  // for what is not a file: what it is, naming it
+  // Where the links at the name end, in the store's own terms: the name itself where no link
+  // stands there, and for what is not a file, where it is moved aside from.
+  std::string End;
+  // Where the file is kept. None where its folder is not there, which the write makes.
+  std::optional<Place> Where;
+  // Whether that folder is one that the store found at start or has made since. For a folder that
+  // is not there, whether it would be made within one of those, or with the store's own anew.
+  bool IsStoresFolder = false;
+  // Where a link on the way leads to a folder that is not there, as to a drive not mounted: why
+  // nothing can be saved there until it is.
+  std::optional<std::string> NotThere;
+  // The file's mode, owner and group, which a file written in its place takes after.
+  std::uint32_t Mode = 0;
+  std::uint32_t Owner = 0;
+  std::uint32_t Group = 0;
 };
 
 // Whatever fails throws StorageError. A write throws NotAFileError where what stands at its name is
@@ -41,22 +64,26 @@ class Storage {
  public:
   virtual ~Storage() = default;
 
-  // Nothing if there is no such file. What stands at the name that is not a file, nor a link to
-  // one, is never opened: NotAFileError.
-  virtual std::optional<std::string> Read(std::string_view name) const = 0;
+  // Follows the links at the name, and looks at what stands at their end and at its folder.
+  virtual Spot Look(std::string_view name) const = 0;
+
+  // Nothing if there is no such file. What is not a file, nor a link to one, is never opened:
+  // NotAFileError.
+  virtual std::optional<std::string> Read(const Spot& looked) const = 0;
+  std::optional<std::string> Read(std::string_view name) const { return Read(Look(name)); }
 
   // Whatever happens meanwhile, the file is afterwards the old one or the new one, whole. Where a
   // link stands at the name, the file that it leads to is replaced, and the link stays. A file
   // replaced keeps its mode, and its owner where that may be set; a new one gets the usual mode.
   // The store makes the folders that it needs, but none where a link leads: a link on the way to a
-  // folder that is not there, as to a drive not mounted, refuses the write.
-  virtual void Write(std::string_view name, std::string_view bytes) = 0;
+  // folder that is not there, as to a drive not mounted, refuses the write. Returns where the file
+  // now is.
+  virtual Place Write(const Spot& looked, std::string_view bytes) = 0;
+  Place Write(std::string_view name, std::string_view bytes) { return Write(Look(name), bytes); }
   // The same, but it replaces a file or a link at the name, and never follows the link: for a copy,
   // which must never be written where a link leads. A folder there it cannot replace:
-  // NotAFileError. The copy takes its mode and owner from the file that it copies, at `copied` or
-  // where a link there leads.
-  virtual void WriteCopy(std::string_view name, std::string_view bytes,
-                         std::string_view copied) = 0;
+  // NotAFileError. The copy takes its mode and owner from the file that it copies.
+  virtual void WriteCopy(std::string_view name, std::string_view bytes, const Spot& copied) = 0;
 
   virtual void Rename(std::string_view from, std::string_view to) = 0;  // replaces `to`
   virtual void Delete(std::string_view name) = 0;
@@ -68,8 +95,6 @@ class Storage {
   // Whether what stands at the name is kept outside the game's own folders: a link stands at it,
   // or at a folder on the way to it.
   virtual bool IsKeptElsewhere(std::string_view name) const = 0;
-  // Where the file at the name is kept, or would be. Nothing where its folder is not there.
-  virtual std::optional<Place> PlaceOf(std::string_view name) const = 0;
   virtual bool DirectoryExists(std::string_view directory) const = 0;
   virtual void CreateDirectory(std::string_view directory) = 0;
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <span>
 
-#include "kit/core/log.h"
 #include "kit/services/damaged_saves.h"
 #include "kit/services/gamer_services.h"
 #include "kit/services/storage.h"
@@ -105,25 +104,13 @@ void GameData::LoadAll() {
 }
 
 void GameData::Load(const SaveFile& file) {
-  SaveState& state = saves_[file.Name];
-  try {
-    std::optional<std::string> text = ReadSave(platform_.Documents, file.Name, state);
-    if (text && !file.Parse(*text)) state.Pending = {.IsPending = true, .Bytes = std::move(text)};
-  } catch (const StorageError& error) {
-    Log(LogLevel::Warning, "could not read " + std::string(file.Name) + ": " + error.what());
-  }
+  ReadSave(platform_.Documents, file.Name, saves_[file.Name],
+           [&](std::string_view text) { return file.Parse(text); });
 }
 
 void GameData::Save(const SaveFile& file) {
   if (instance_ == nullptr) return;
-  try {
-    WriteOverDamage(instance_->platform_.Documents, file.Name, file.Format(),
-                    instance_->saves_[file.Name]);
-  } catch (const SaveRefused&) {
-    // said where it was refused
-  } catch (const StorageError& error) {
-    Log(LogLevel::Error, "could not save " + std::string(file.Name) + ": " + error.what());
-  }
+  WriteSave(instance_->platform_.Documents, file.Name, file.Format(), instance_->saves_[file.Name]);
 }
 
 void GameData::SaveSettings() { Save(SettingsFile()); }

@@ -68,8 +68,6 @@ bool Attempt(std::string_view what, Action action) {
   try {
     action();
     return true;
-  } catch (const SaveRefused&) {
-    return false;  // said where it was refused
   } catch (const std::exception& error) {
     Log(LogLevel::Warning, "could not " + std::string(what) + " the screen state: " + error.what());
     return false;
@@ -108,21 +106,21 @@ void ScreenStateStore::WriteScreens() {
   std::vector<ScreenBase*> screens = director_.GetScreens();
   std::erase_if(screens, [](const ScreenBase* screen) { return !screen->CanSaveState; });
 
-  // The store is the game's own and never read, so its files are taken as known, and whatever is
-  // not a file at a file's name is found as it is written.
+  // The store is the game's own and never read, so its files are the game's wherever they are.
+  // The save step says what stops one, and the rest would be of no use without it.
   const auto Write = [this](const std::string& path, std::string_view bytes) {
-    SaveState known;
-    WriteOverDamage(store_, path, bytes, known);
+    SaveState unread;
+    return WriteSave(store_, path, bytes, unread);
   };
   std::string index;
   for (const ScreenBase* screen : screens) AppendName(index, NameOf(*screen));
-  Write(PathOf(IndexFile), index);
+  if (!Write(PathOf(IndexFile), index)) return;
 
   int ordinal = 0;
   for (ScreenBase* screen : screens) {
     std::ostringstream state;
     screen->SaveState(state);
-    Write(ScreenPath(ordinal++), state.view());
+    if (!Write(ScreenPath(ordinal++), state.view())) return;
   }
 }
 
