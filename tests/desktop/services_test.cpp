@@ -943,6 +943,9 @@ TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
   EXPECT_THAT(storage.List(""), UnorderedElementsAreArray(files)) << "and no draft";
 }
 
+// Some editors start a file with it; it is part of a file's start only.
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
+
 TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
   std::string nineScores;
   for (int score = 1; score <= 9; ++score) {
@@ -961,6 +964,7 @@ TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
       {"score \"world-2\" 1200 ", false},
       {"score \"world-2\"  1200", false},
       {"score \"world-2\" 1200\r\r", false},
+      {ByteOrderMark + "score \"world-2\" 1200", false, "score \"world-2\" 1300\n"},
       {"score \"world-2\" 1200", true, "score \"world-2\" 1200\n"},
       {"score \"world-2\" 1000", true, nineScores},
       {"score \"world-2\" 50", false, nineScores + "score \"world-2\" 1000\n"},
@@ -1003,10 +1007,12 @@ TEST(PlayerRecordTest, TakesOnlyTheLinesItWouldWriteItself) {
   EXPECT_FALSE(cut.IsWhole());
 
   DamageReport crlf("player.txt");
-  EXPECT_EQ(
-      PlayerRecord::Parse("achievement \"a one\" 100\r\nscore \"world-1\" 5\r\n", crlf).ToText(),
-      "achievement \"a one\" 100\nscore \"world-1\" 5\n")
-      << "a CR before the newline ends the line, as in every save";
+  EXPECT_EQ(PlayerRecord::Parse(
+                ByteOrderMark + "achievement \"a one\" 100\r\nscore \"world-1\" 5\r\n", crlf)
+                .ToText(),
+            "achievement \"a one\" 100\nscore \"world-1\" 5\n")
+      << "a byte-order mark starts the file and a CR before the newline ends the line, as in "
+         "every save";
   EXPECT_TRUE(crlf.IsWhole());
 }
 
@@ -1057,6 +1063,13 @@ TEST_F(LocalPlayerTest, TwoCopiesThatReadOneDamagedRecordKeepItAsideOnce) {
   EXPECT_EQ(Disk.Files["player.txt.bad"], damaged);
   EXPECT_FALSE(Disk.Files.contains("player.txt.bad2"));
   EXPECT_EQ(Disk.Files["player.txt"], "score \"hills\" 80\nscore \"hills\" 100\n");
+}
+
+TEST_F(LocalPlayerTest, ARecordThatStartsWithAByteOrderMarkIsReadAndNotKeptAside) {
+  Disk.Files["player.txt"] = ByteOrderMark + "score \"hills\" 100\n";
+  Launch().ReportScore("hills", 90);
+  EXPECT_EQ(Disk.Files,
+            (decltype(Disk.Files){{"player.txt", "score \"hills\" 90\nscore \"hills\" 100\n"}}));
 }
 
 TEST_F(LocalPlayerTest, KeepsTheTenBestTimesOfEachBoard) {

@@ -76,6 +76,7 @@ TEST_F(SavedData, TheFourFilesAreWrittenToTheByteAndReadBack) {
 TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
   const std::string laterTimes = Lines("00:00:01", 7);
   const std::string unplayed = "1.00:00:00\n" + laterTimes;
+  const std::string mark = "\xEF\xBB\xBF";  // a byte-order mark, part of a file's start only
   struct Case {
     std::string File, Text, Rewritten;
     void (*Save)();
@@ -94,6 +95,10 @@ TEST_F(SavedData, ABadLineKeepsItsDefaultAndTheFileIsKeptAside) {
        GameData::SaveSettings, 6},
       {"settings.txt", "False\nFalse\n4\nFalse\nTrue\n\n", "False\nFalse\n4\nFalse\nTrue\n",
        GameData::SaveSettings, 6},
+      {"settings.txt", "False\n" + mark + "False\n4\nFalse\nTrue\n",
+       "False\nTrue\n4\nFalse\nTrue\n", GameData::SaveSettings, 2},
+      {"deaths.txt", mark + "12\n", "12\n", GameData::SaveCounter, 0},
+      {"deaths.txt", mark + mark + "12\n", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "12", "0\n", GameData::SaveCounter, 1},
       {"deaths.txt", "-4\n", "0\n", GameData::SaveCounter, 1},

@@ -26,6 +26,7 @@ std::string ScoreLine(const std::string& leaderboard, std::int64_t score) {
 
 PlayerRecord PlayerRecord::Parse(std::string_view text, DamageReport& damage) {
   PlayerRecord record;
+  TakeByteOrderMark(text);
   for (std::size_t number = 1; !text.empty(); ++number) {
     const SavedLine line = TakeSavedLine(text);
     if (!line.IsEnded) {

@@ -22,7 +22,8 @@ struct PlayerRecord {
   std::map<std::string, std::vector<std::int64_t>> Scores;  // best first
 
   // A line that ToText would not write, as it stands or after the lines before it, is reported and
-  // dropped, so that it costs only its own entry. A CR before a newline is part of the line's end.
+  // dropped, so that it costs only its own entry. A CR before a newline is part of the line's end,
+  // and a byte-order mark at the start is part of the file's start.
   static PlayerRecord Parse(std::string_view text, DamageReport& damage);
   std::string ToText() const;
 

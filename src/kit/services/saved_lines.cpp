@@ -14,4 +14,9 @@ SavedLine TakeSavedLine(std::string_view& text) {
   return {line, true};
 }
 
+void TakeByteOrderMark(std::string_view& text) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+}
+
 }  // namespace kit

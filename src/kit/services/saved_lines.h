@@ -16,4 +16,9 @@ struct SavedLine {
 // so a file that has passed through an editor that ends lines so reads as it was written.
 SavedLine TakeSavedLine(std::string_view& text);
 
+// Takes a UTF-8 byte-order mark off the start of a whole file, as some editors write one there, so
+// the file reads as it was written. Called once, before its first line; a mark anywhere else is
+// left in the text.
+void TakeByteOrderMark(std::string_view& text);
+
 }  // namespace kit

@@ -105,6 +105,7 @@ std::string SaveFile::Format() const {
 
 bool SaveFile::Parse(std::string_view text) const {
   DamageReport damage(Name);
+  TakeByteOrderMark(text);
   for (std::size_t index = 0; index < Lines.size(); ++index) {
     const SavedLine line = TakeSavedLine(text);
     const auto parse = [&](const auto& value) { return ParseValue(Trimmed(line.Text), value); };
