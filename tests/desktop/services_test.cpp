@@ -293,6 +293,62 @@ TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
   EXPECT_EQ(storage.Read("player.txt"), "saved before the drive came");
 }
 
+// The game's folders are those that its stores found at start and those that they make. A folder
+// that goes while the game runs is made again, with the data folder above it, and then holds every
+// file's save; one that comes, or stands where the game's stood, holds none, not even a folder that
+// the game would make in it, and that is said once.
+TEST(FileStorageTest, OnlyFoldersThatTheGameFoundAtStartOrMadeHoldItsSaves) {
+  namespace fs = std::filesystem;
+  const std::string elsewhere =
+      " is not saved: its folder is not the one where the game read or "
+      "saved it";
+  enum class Change { DataFolderDeleted, DocumentsCame, DataFolderReplaced };
+  for (const Change change :
+       {Change::DataFolderDeleted, Change::DocumentsCame, Change::DataFolderReplaced}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    ScratchDirectory scratch;
+    const fs::path data = scratch.Path() / "data";
+    fs::create_directories(data);
+    if (change != Change::DocumentsCame) scratch.Write("data/documents/settings.txt", "read");
+    scratch.Write("data/player.txt", "read");
+    FileStorage player(data);
+    FileStorage documents(data / "documents", player);
+    SaveState settings;
+    SaveState record;
+    ReadAtStart(documents, "settings.txt", settings);
+    ReadAtStart(player, "player.txt", record);
+
+    switch (change) {
+      // Moved away, as to the bin, so that no folder made anew takes its number on the disk.
+      case Change::DataFolderDeleted: fs::rename(data, scratch.Path() / "bin"); break;
+      case Change::DocumentsCame: fs::create_directories(data / "documents"); break;
+      case Change::DataFolderReplaced:
+        fs::rename(data, scratch.Path() / "away");
+        fs::create_directories(data);
+        break;
+    }
+    LoggedLines logged;
+    const bool isMadeAgain = change == Change::DataFolderDeleted;
+    const bool isDataFolderKept = change != Change::DataFolderReplaced;
+    EXPECT_EQ(WriteSave(documents, "settings.txt", "saved", settings), isMadeAgain);
+    EXPECT_EQ(WriteSave(player, "player.txt", "saved", record), isDataFolderKept);
+    EXPECT_EQ(player.Read("player.txt"), isDataFolderKept ? "saved" : std::optional<std::string>());
+    if (isMadeAgain) {
+      EXPECT_EQ(documents.Read("settings.txt"), "saved");
+      EXPECT_THAT(logged.Lines, testing::IsEmpty());
+      continue;
+    }
+    EXPECT_EQ(documents.Read("settings.txt"), std::nullopt);
+    EXPECT_EQ(fs::exists(data / "documents"), change == Change::DocumentsCame) << "made";
+    if (isDataFolderKept) {
+      EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("settings.txt" + elsewhere)));
+    } else {
+      EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("settings.txt" + elsewhere),
+                                            HasSubstr("player.txt" + elsewhere)));
+    }
+  }
+}
+
 // Where the file is kept is found at the end of its links: its disk, its folder there and its
 // name. A link that comes to lead to another folder leads into one that is not the game's, and a
 // link at the file's name that comes to lead to another file leads to one that the game never read:
