@@ -55,24 +55,28 @@ struct SaveState {
 // What a save does, by what the game knows of the file and what stands at its name. The first row
 // that fits holds; each outcome but a plain write is said on the log once it is so.
 //
-// | the game knows of the file          | at the name                | the save |
-// |-------------------------------------|----------------------------|-------------------------------|
-// | it is left for the run              | anything                   | nothing | | its folder lies
-// past a link that    | nothing                    | refused, each time            | |   leads to a
-// folder not there       |                            |                               | | it is
-// noted, and its folder is none | anything                   | nothing, and the file is left | |
-// that the game found or made       |                            |   for the run                 |
-// | anything                            | what is not a file         | moves that aside, then
-// writes | | anything                            | nothing                    | writes | | it was
-// read damaged, there          | still that damaged file    | copies it aside, then writes  | | |
-// another file               | writes: another copy of the   | | |                            |
-// game has kept it aside      | | it could not be read at start,      | a file that still cannot |
-// moves it aside, then writes;  | |   there                             |   be read |   refused
-// where a link keeps  | |                                     |                            |   it
-// elsewhere                | | it is the game's: read or written   | a file                     |
-// writes over it                | |   there, or the store is not noted  | | | | anything else | a
-// file                     | nothing, and the file is left | | |                            |   for
-// the run                 |
+// | the game knows of the file       | at the name                | the save                     |
+// |----------------------------------|----------------------------|------------------------------|
+// | it is left for the run           | anything                   | nothing                      |
+// | a link on the way leads to a     | nothing                    | refused, and said each time  |
+// |   folder that is not there       |                            |                              |
+// | it is noted, and its folder is   | anything                   | nothing, and the file is     |
+// |   none that the game found or    |                            |   left for the run           |
+// |   made                           |                            |                              |
+// | anything                         | what is not a file         | moves it aside, then writes  |
+// | anything                         | nothing                    | writes                       |
+// | at start, there, it was read     | a file that cannot be read | moves it aside, then writes; |
+// |   damaged, or could not be read  |                            |   refused where a link keeps |
+// |                                  |                            |   the file elsewhere         |
+// |                                  | the damaged file, as read  | copies it aside, then writes |
+// |                                  | a file, where none could   | nothing, and the file is     |
+// |                                  |   be read at start         |   left for the run           |
+// |                                  | another file               | writes: another copy of the  |
+// |                                  |                            |   game has kept it aside     |
+// | it read or wrote the file there, | a file                     | writes over it               |
+// |   or the store is not noted      |                            |                              |
+// | anything else                    | a file                     | nothing, and the file is     |
+// |                                  |                            |   left for the run           |
 //
 // A copy aside goes to the first of the copy names at which nothing stands, or to the last once all
 // are taken, so that the first nine damaged versions and the latest are kept; a copy that the
