@@ -76,7 +76,8 @@ Spot FileStorage::Look(std::string_view name) const {
       spot.Mode = end.Status->st_mode;
       spot.Owner = end.Status->st_uid;
       spot.Group = end.Status->st_gid;
-    } else if (end.Status || end.Missing == ENOTDIR) {  // a link through a file leads to none
+    } else if (end.Status || (end.Missing == ENOTDIR && end.Path != path)) {
+      // A link through a file leads to none; a file where a folder should be is no save's fault.
       spot.What = Found::NotAFile;
       spot.Why = end.Path == path
                      ? path.string() + " is not a file"
