@@ -485,6 +485,28 @@ TEST_F(ProcessTest, ALinkToAFileThatCannotBeReadStaysAndTheSaveIsRefused) {
   EXPECT_EQ(Saved("documents/deaths.txt.bad"), "12\n");
 }
 
+// So is one in a data folder that a link leads to, which is the player's with all that it holds:
+// the document is left, not moved aside among the player's files.
+TEST_F(ProcessTest, AnUnreadableDocumentInALinkedDataFolderStaysAndTheSaveIsRefused) {
+  const std::string settings = "False\nTrue\n4\nTrue\nTrue\n";
+  const fs::path kept = Scratch.Path() / "kept-data";
+  fs::create_directories(kept / "documents");
+  fs::permissions(Scratch.Write("kept-data/documents/settings.txt", settings), fs::perms::none);
+  fs::create_symlink(kept, Data);
+
+  EXPECT_EQ(PlayToAFirstDeath(AsPlayer()), 0);
+  const std::string unreadable = (Data / "documents/settings.txt").string() + ": Permission denied";
+  EXPECT_THAT(Messages,
+              ElementsAre(HasSubstr("could not read settings.txt: " + unreadable),
+                          HasSubstr("could not save settings.txt: settings.txt leads to a "
+                                    "file that cannot be read, and both are left as "
+                                    "they are: " +
+                                    unreadable)));
+  EXPECT_EQ(LinkAt(Data), kept);
+  EXPECT_EQ(Saved("documents/settings.txt"), settings);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data / "documents/settings.txt.bad")));
+}
+
 // What the game did not find at start it leaves as it is: the player's documents on a drive that is
 // mounted only once the game has started, behind a link at documents/ that led nowhere then, which
 // the start names, are in no folder of the game's, through a save of each: a setting, a death and a

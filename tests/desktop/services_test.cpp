@@ -1,18 +1,26 @@
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iomanip>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "desktop/services/draft_sweep.h"
 #include "desktop/services/drafts.h"
@@ -63,6 +71,77 @@ std::optional<std::string> ReadAtStart(const Storage& storage, std::string_view 
     return true;
   });
   return text;
+}
+
+// Runs `run` in a child process once `setUp` has made the child what the test needs, which the
+// test's own process must not become for good, and gives back the lines that `run` returns, and
+// what it threw or how the child ended where it did not end well. Nothing where the child could not
+// be set up.
+std::optional<std::vector<std::string>> InAChild(
+    const std::function<bool()>& setUp, const std::function<std::vector<std::string>()>& run) {
+  constexpr int NotSetUp = 3;
+  int ends[2] = {};
+  if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (!setUp()) _exit(NotSetUp);
+    std::vector<std::string> lines;
+    try {
+      lines = run();
+    } catch (const std::exception& error) {
+      lines = {std::string("threw: ") + error.what()};
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    for (std::size_t at = 0; at < text.size();) {
+      const ssize_t written = write(ends[1], text.data() + at, text.size() - at);
+      if (written <= 0) _exit(1);
+      at += written;
+    }
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string text;
+  std::array<char, 4096> piece;
+  for (ssize_t count; (count = read(ends[0], piece.data(), piece.size())) != 0;) {
+    if (count > 0) text.append(piece.data(), count);
+    if (count < 0 && errno != EINTR) break;
+  }
+  close(ends[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    throw std::system_error(errno, std::generic_category(), "fork");
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == NotSetUp) return std::nullopt;
+  std::vector<std::string> lines;
+  std::istringstream said(text);
+  for (std::string line; std::getline(said, line);) lines.push_back(line);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    lines.push_back("the child ended with status " + std::to_string(status));
+  }
+  return lines;
+}
+
+// For a child that saves as a player whom the modes of files bind, as they do not bind root.
+bool GiveUpRoot() {
+  constexpr uid_t Nobody = 65534;
+  return setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
+}
+
+// For a child whose disk cannot write: every fsync fails, as on a disk gone bad. No filter of
+// system calls can be taken off again.
+bool FailEverySync() {
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog filter{.len = static_cast<unsigned short>(std::size(program)),
+                          .filter = program};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
 TEST(FileStorageTest, KeepsWholeFilesInsideItsFolder) {
@@ -255,6 +334,71 @@ TEST(FileStorageTest, ALinkThatLeadsNowhereRefusesTheSaveAndMakesNoFolder) {
   fs::create_symlink("player.txt", data / "player.txt");
   EXPECT_EQ(player.LinkLeadingNowhere("player.txt"), std::nullopt)
       << "a loop of links, which is no file, is named as that";
+}
+
+// A link on the way to a save that leads into a folder that the player may not search leads to a
+// folder that is there all the same, as a drive that is mounted: the start names no link, and the
+// save fails for the reason that it does, making no folder. Root is bound by no mode, so a child
+// looks and saves as a player.
+TEST(FileStorageTest, ALinkIntoAFolderThatCannotBeSearchedLeadsSomewhereAndTheSaveSaysWhy) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only root can close a folder to a player and then save as that player";
+  }
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  const fs::path data = scratch.Path() / "data";
+  const fs::path inner = scratch.Path() / "closed/inner";
+  fs::create_directories(data);
+  fs::create_directories(inner);
+  fs::permissions(scratch.Path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(inner.parent_path(), fs::perms::none);
+  const struct {
+    fs::path Link, LeadsTo;
+    std::string Name;
+    fs::path Failing;  // what the save's error names
+  } cases[]{{data / "documents", inner, "settings.txt", data / "documents/settings.txt"},
+            {data / "player.txt", inner / "record.txt", "player.txt", inner / "record.txt"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Link);
+    fs::create_symlink(test.LeadsTo, test.Link);
+    const auto said = InAChild(GiveUpRoot, [&]() -> std::vector<std::string> {
+      FileStorage player(data);
+      FileStorage documents(data / "documents", player);
+      const bool isDocuments = test.Link == data / "documents";
+      FileStorage& store = isDocuments ? documents : player;
+      const std::string named = store.LinkLeadingNowhere(isDocuments ? "" : test.Name).value_or("");
+      try {
+        store.Write(test.Name, "saved");
+        return {named, "saved"};
+      } catch (const StorageError& error) {
+        return {named, error.what()};
+      }
+    });
+    ASSERT_TRUE(said) << "the child did not save as a player";
+    EXPECT_THAT(*said, ElementsAre("", test.Failing.string() + ": " + std::strerror(EACCES)));
+    EXPECT_TRUE(fs::is_empty(inner)) << "made a folder or a file where the link leads";
+  }
+}
+
+// Each folder that the store makes is synced into the one above it. Where that fails, the folder is
+// made all the same, and is said to be made.
+TEST(FileStorageTest, AFolderMadeWhoseSyncFailsIsSaidToBeMade) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  FileStorage storage(scratch.Path());
+  const auto said = InAChild(FailEverySync, [&] {
+    LoggedLines logged;
+    storage.CreateDirectory("private/screens");
+    return logged.Lines;
+  });
+  if (!said) GTEST_SKIP() << "this system lets no process filter its system calls";
+  const auto Unsynced = [&](const fs::path& folder) {
+    return (scratch.Path() / folder).string() + " is made, but may not outlast a power cut: " +
+           (scratch.Path() / folder).parent_path().string() + ": " + std::strerror(EIO);
+  };
+  EXPECT_THAT(*said, ElementsAre(Unsynced("private/screens"), Unsynced("private")));
+  EXPECT_TRUE(storage.DirectoryExists("private/screens"));
 }
 
 // A drive mounted, once the game has saved there, over the folder where a link at a save's name
