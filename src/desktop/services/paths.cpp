@@ -1,7 +1,10 @@
 #include "desktop/services/paths.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 #include "desktop/file_descriptor.h"
@@ -15,11 +18,15 @@ namespace fs = std::filesystem;
 
 constexpr int MostLinksFollowed = 40;  // as many as the system itself follows in a path
 
+// The link's target, read at once: a look at the link first, as the library takes, would be one
+// more look at a save's name.
 fs::path Target(const fs::path& link) {
-  std::error_code error;
-  const fs::path target = fs::read_symlink(link, error);
-  Check(link, error);
-  return target.is_absolute() ? target : link.parent_path() / target;
+  std::array<char, PATH_MAX> target;
+  const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+  if (length < 0) Fail(link, errno);
+  if (static_cast<std::size_t>(length) == target.size()) Fail(link, ENAMETOOLONG);
+  const fs::path path(std::string(target.data(), length));
+  return path.is_absolute() ? path : link.parent_path() / path;
 }
 
 }  // namespace
