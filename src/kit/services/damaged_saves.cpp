@@ -96,7 +96,9 @@ Kept KeepDamage(Storage& storage, std::string_view name, const Spot& spot, const
     return MoveAside(storage, name, "could not read " + std::string(name) + ": " + error.what());
   }
   if (!text) return {};
-  if (!damage.Bytes) return {.What = Kept::Deed::Left};  // what the start could not read, it may
+  // One that could not be read at start, nor was a file then, and can be read now, is not the
+  // game's.
+  if (!damage.Bytes) return {.What = Kept::Deed::Left};
   // Once the file no longer holds what was read, another copy of the game has kept that aside.
   if (*text != *damage.Bytes) return {};
   return PutAside(storage, name, Kept::Deed::Copied, "", [&](const std::string& aside, int free) {
