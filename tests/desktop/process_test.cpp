@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,12 +23,14 @@
 #include "desktop/services/file_storage.h"
 #include "desktop/services/local_player.h"
 #include "kit/services/damaged_saves.h"
+#include "shell/art/pause_assets.h"
 #include "support/child_process.h"
 #include "support/ended_process.h"
 #include "support/locked_file.h"
 #include "support/scratch_directory.h"
 #include "support/stand_in_levels.h"
 #include "support/system_call_trace.h"
+#include "ui/screens/level_screen.h"
 
 namespace desktop {
 namespace {
@@ -209,11 +213,19 @@ class ProcessTest : public testing::Test {
 #endif
 
   // Plays the program in a window of its own, with every level of the given grid, through the
-  // steps, each of which sends its input until the game logs what it waits for. Then ends it, and
-  // tells how it ended. As a player, after AsPlayer.
-  using UntilLogged = std::function<void(const std::string& logged, const std::string& input)>;
+  // steps, each of which sends its input until the game logs what it waits for, or has logged it so
+  // many times in all, for what it logs again, such as a sector at each retry. Where that is logged
+  // already, the input is sent once. Then ends it, and tells how it ended. As a player, after
+  // AsPlayer.
+  struct UntilLogged {
+    std::function<void(const std::string& logged, const std::string& input, int times)> Wait;
+    void operator()(const std::string& logged, const std::string& input, int times = 1) const {
+      Wait(logged, input, times);
+    }
+  };
   int Play(const Player& player, const std::string& grid,
-           const std::function<void(const UntilLogged&)>& steps) {
+           const std::function<void(const UntilLogged&)>& steps,
+           const std::string& limit = HangLimit) {
     const tarn::StandInLevels levels(grid);
     const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
     fs::copy_file(TARN_PROGRAM, program);
@@ -234,17 +246,23 @@ class ProcessTest : public testing::Test {
     const tarn::VirtualDisplay display;
     // Left to look for a message bus, the D-Bus library tries to start one and leaks.
     tarn::ChildProcess game(
-        HangLimit + player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
+        limit + player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
             "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" + display.Name() + " XDG_DATA_HOME='" +
             Scratch.Path().string() + "' '" + program.string() + "'",
         Scratch.Path() / "game.log");
-    steps([&](const std::string& logged, const std::string& input) {
+    steps({[&](const std::string& logged, const std::string& input, int times) {
       tarn::WaitFor(logged, [&] {
         if (game.ExitCode()) return true;  // too early, which its exit tells
         display.Send(input);
-        return game.Output().find(logged) != std::string::npos;
+        const std::string output = game.Output();
+        int found = 0;
+        for (std::size_t at = output.find(logged); at != output.npos && found < times;
+             at = output.find(logged, at + 1)) {
+          ++found;
+        }
+        return found == times;
       });
-    });
+    }});
     return End(game);
   }
 
@@ -285,6 +303,39 @@ class ProcessTest : public testing::Test {
   static fs::path LinkAt(const fs::path& link) {
     std::error_code error;
     return fs::read_symlink(link, error);
+  }
+
+  // A play through two worlds, some two minutes and a quarter on a busy machine, in a release
+  // build or under the sanitizers, ends well within this unless it hangs.
+  static inline const std::string TwoWorldsLimit = "timeout --signal=KILL 600 ";
+
+  // A click on a setting, in a sector that the game has just logged for the first time, so that the
+  // runner is in play: the game pauses, and keeping the sensitivity as it is saves the settings;
+  // then it plays on. The pause button is clicked once, as a second click would play on, and a
+  // sector in play takes every click. The panel takes nothing until it has opened, so its buttons
+  // are sent until they act, each where a click more does nothing: the sensitivity's page has no
+  // button where the one that opens it was, and the keyboard chooses each page's main action,
+  // which keeps the sensitivity and then plays on, where a key more is a jump.
+  void ClickASetting(const UntilLogged& Until, const std::string& sector) const {
+    using tarn::LevelScreen, tarn::PauseMenuPanel;
+    const Point pause = LevelScreen::PauseButtonRect.Center();
+    const Point sensitivity =
+        tarn::PauseLayout::ThirdRow.Moved(PauseMenuPanel::Position.X, PauseMenuPanel::Position.Y)
+            .Center();
+    const auto Click = [](Point point) {
+      return "mousemove " + std::to_string(point.X) + " " + std::to_string(point.Y) + " click 1";
+    };
+    Until(sector, "keyup Left keyup Right " + Click(pause));  // once: the sector is logged
+    Until("screen Pause", "sleep 0.1");
+    Until("screen Pause: sensitivity", Click(sensitivity) + " sleep 0.2");
+    Until(sector, "key Return sleep 0.3", 2);
+  }
+
+  // Makes the mounts of this process its own, and so those of the game that it starts, if this user
+  // may, as only root may: what the test mounts or unmounts then, the game sees, and nothing else.
+  static bool HasMountsOfItsOwn() {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   }
 };
 
@@ -1173,6 +1224,234 @@ TEST_F(ProcessTest, AFolderSyncThatFailsAfterTheRenameLeavesTheSaveMadeAndSaysSo
             "score \"world-2\" 4500\n");
   EXPECT_EQ(Saved("player.txt.bad"), damaged);
   EXPECT_FALSE(fs::exists(Data / "player.txt.bad2"));
+}
+
+// A file that the game made is its own, whoever puts another in its place. Here a backup tool
+// copies each file away and back once the first world is over, a new file at each name with the
+// same bytes, and keeps its copy, so that the copy's number stays taken. Each later save of the
+// run, of a setting, a death and the second world's end, replaces the copy.
+TEST_F(ProcessTest, ACopyPutBackOverAFileThatTheGameMadeIsReplacedByEachLaterSave) {
+  const std::vector<fs::path> files = {"documents/settings.txt", "documents/deaths.txt",
+                                       "documents/achievements.txt", "documents/times.txt",
+                                       "player.txt"};
+  const fs::path backup = Scratch.Path() / "backup";
+  fs::create_directories(backup);
+  const auto PutBackACopy = [&] {
+    for (const fs::path& file : files) {
+      const fs::path copy = Data / (file.string() + ".copy");
+      fs::copy_file(Data / file, copy);
+      fs::create_hard_link(copy, backup / file.filename());
+      fs::rename(copy, Data / file);
+    }
+  };
+
+  EXPECT_EQ(Play(
+                Player{}, "........\n...S..o.\n..######\n",
+                [&](const UntilLogged& Until) {
+                  Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+                  Until("screen World 1, sector 1", "key Return sleep 0.2");
+                  Until("event Achievement / tarn.first_death",
+                        "key Return keydown Left sleep 0.3");
+                  Until("screen World 1, sector 2",
+                        "keyup Left key Return sleep 0.5 keydown Right sleep 1 keyup Right");
+                  Until("screen World result", "keydown Right sleep 0.3");
+                  Until("event Achievement / tarn.world1", "keyup Right sleep 0.2");
+                  PutBackACopy();
+                  // On from the result to the second world, to a death and a retry.
+                  Until("screen World 2, sector 1", "key Return sleep 0.3");
+                  Until("screen World 2, sector 1",
+                        "mousemove 640 400 click 1 keydown Left sleep 0.3", 2);
+                  Until("screen World 2, sector 2",
+                        "keyup Left key Return sleep 0.5 keydown Right sleep 1 keyup Right");
+                  ClickASetting(Until, "screen World 2, sector 2");
+                  Until("screen World result", "keydown Right sleep 0.3", 2);
+                  Until("event Achievement / tarn.world2", "keyup Right sleep 0.2");
+                },
+                TwoWorldsLimit),
+            0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  for (const fs::path& file : files) {
+    EXPECT_FALSE(fs::equivalent(Data / file, backup / file.filename())) << file << " is the copy";
+  }
+  EXPECT_EQ(Saved("documents/settings.txt"), "True\nTrue\n3\nFalse\nFalse\n");
+  EXPECT_GT(std::stoi(Saved("documents/deaths.txt")), 1);
+  EXPECT_THAT(Saved("documents/achievements.txt"), testing::StartsWith("True\nTrue\n"))
+      << "both worlds completed";
+  std::istringstream times(Saved("documents/times.txt"));
+  std::string first, second;
+  std::getline(times, first);
+  std::getline(times, second);
+  EXPECT_NE(second, "1.00:00:00") << "the second world's time";
+  EXPECT_THAT(Saved("player.txt"), AllOf(HasSubstr("tarn.world1"), HasSubstr("tarn.world2")));
+}
+
+// An editor that saves by renaming its own file over the settings, made by the game in this run or
+// read at start, has its file replaced by the game's next save, a click on a setting.
+TEST_F(ProcessTest, SettingsThatAnEditorSavedByARenameAreReplacedByTheNextSave) {
+  const struct Case {
+    std::string Read;  // none: the tutorial's end makes the file
+    std::string Saved;
+  } cases[] = {
+      {"", "True\nTrue\n3\nFalse\nFalse\n"},
+      {"False\nTrue\n4\nFalse\nTrue\n", "False\nTrue\n4\nFalse\nTrue\n"},  // the intro is over
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Read.empty() ? "made" : "read");
+    fs::remove_all(Data);
+    if (!test.Read.empty()) Plant("documents/settings.txt", test.Read);
+    EXPECT_EQ(Play(Player{}, "........\n...S..o.\n..######\n",
+                   [&](const UntilLogged& Until) {
+                     Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+                     Until("screen World 1, sector 1", "key Return sleep 0.2");
+                     Until("screen World 1, sector 2",
+                           "key Return sleep 0.5 keydown Right sleep 1 keyup Right");
+                     Plant("documents/settings.txt~", "True\nFalse\n1\nTrue\nTrue\n");
+                     fs::rename(Data / "documents/settings.txt~", Data / "documents/settings.txt");
+                     ClickASetting(Until, "screen World 1, sector 2");
+                   }),
+              0);
+    EXPECT_THAT(Messages, testing::IsEmpty());
+    EXPECT_EQ(Saved("documents/settings.txt"), test.Saved);
+  }
+}
+
+// Where the game read its files at start, or saved them, is where it saves them. A drive taken
+// away while the game runs leaves its bare mount point, where a save would lie hidden once the
+// drive is back, at the end of a link to the drive's top folder at documents/, at player.txt or at
+// the data folder; and a drive mounted over the data folder after the start, empty here, is not
+// where the game read its files either. Through a click and a death, nothing is saved there, each
+// file is named once, the player's files are whole once the drive is back, or gone, and the next
+// start reads them. The drive is a folder bound into place, or a disk in memory, in a mount
+// namespace of the test's own, which only root may make and which the game shares.
+TEST_F(ProcessTest, NothingIsSavedInAFolderOtherThanTheOneWhereTheGameReadItsFiles) {
+  if (!HasMountsOfItsOwn()) GTEST_SKIP() << "no drive can be mounted here, as only root may";
+  const fs::path drive = Scratch.Path() / "drive";
+  const fs::path disk = Scratch.Path() / "disk";  // which is mounted there
+  std::string flags;
+  for (int line = 1; line <= 19; ++line) flags += "False\n";
+  const std::map<std::string, std::string> texts = {
+      {"settings.txt", "True\nTrue\n5\nTrue\nFalse\n"},  // the intro is still to come
+      {"deaths.txt", "41\n"},
+      {"achievements.txt", flags},
+      {"times.txt", "00:01:35.5000000\n" + std::string("01:00:00\n") + "1.00:00:00\n1.00:00:00\n" +
+                        "1.00:00:00\n1.00:00:00\n1.00:00:00\n1.00:00:00\n"},
+      {"player.txt", "score \"world-2\" 4500\n"}};
+  // What the next start, through a death, makes of what it reads.
+  const std::map<std::string, std::string> nextStart = {
+      {"deaths.txt", "42\n"},
+      {"player.txt", "achievement \"tarn.first_death\" 100\nscore \"world-2\" 4500\n"}};
+  const auto Read = [](const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+  };
+  const std::vector<fs::path> documents = {"settings.txt", "deaths.txt", "achievements.txt",
+                                           "times.txt"};
+  std::vector<fs::path> everything;
+  for (const fs::path& file : documents) everything.push_back("documents" / file);
+  everything.emplace_back("player.txt");
+  const struct Case {
+    fs::path Link, LeadsTo;       // none: the drive is mounted over the data folder
+    std::vector<fs::path> Files;  // from the drive's top folder
+  } cases[] = {
+      {Data / "documents", drive, documents},
+      {Data / "player.txt", drive / "player.txt", {"player.txt"}},
+      {Data, drive, everything},
+      {{}, {}, everything},
+  };
+  const struct Unmount {
+    std::vector<fs::path> points;
+    ~Unmount() {
+      for (const fs::path& point : points) umount2(point.c_str(), MNT_DETACH);
+    }
+  } unmount{{drive, Data}};
+  for (const Case& test : cases) {
+    const bool isMountedLate = test.Link.empty();
+    SCOPED_TRACE(isMountedLate ? "mounted over the data folder" : test.Link.string());
+    fs::remove_all(Data);
+    fs::remove_all(disk);
+    fs::remove_all(drive);  // what an earlier case may have saved there
+    fs::create_directories(drive);
+    const fs::path kept = isMountedLate ? Data : disk;
+    for (const fs::path& file : test.Files) {
+      fs::create_directories((kept / file).parent_path());
+      std::ofstream(kept / file) << texts.at(file.filename());
+    }
+    if (!isMountedLate) {
+      ASSERT_EQ(mount(disk.c_str(), drive.c_str(), nullptr, MS_BIND, nullptr), 0);
+      fs::create_directories(test.Link.parent_path());
+      fs::create_symlink(test.LeadsTo, test.Link);
+    }
+    const fs::path point = isMountedLate ? Data : drive;
+    EXPECT_EQ(PlayToAFirstDeath(Player{},
+                                [&] {
+                                  const int done =
+                                      isMountedLate
+                                          ? mount("drive", Data.c_str(), "tmpfs", 0, nullptr)
+                                          : umount2(drive.c_str(), MNT_DETACH);
+                                  ASSERT_EQ(done, 0);
+                                }),
+              0);
+    std::vector<testing::Matcher<std::string>> named;
+    for (const fs::path& file : test.Files) {
+      if (file.filename() == "times.txt") continue;  // not saved before a world's end
+      named.push_back(HasSubstr(file.filename().string() +
+                                " is not saved: its folder is not the one where the game read or "
+                                "saved it, so this run's changes to it are not kept, and the next "
+                                "start reads what is there"));
+    }
+    EXPECT_THAT(Messages, testing::UnorderedElementsAreArray(named));
+    std::vector<fs::path> there;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(point)) {
+      there.push_back(entry.path().lexically_relative(point));
+    }
+    EXPECT_THAT(there, testing::IsEmpty()) << "saved in the place of the folder";
+
+    ASSERT_EQ(isMountedLate ? umount2(Data.c_str(), 0)
+                            : mount(disk.c_str(), drive.c_str(), nullptr, MS_BIND, nullptr),
+              0);
+    for (const fs::path& file : test.Files) {
+      EXPECT_EQ(Read(kept / file), texts.at(file.filename())) << file;
+    }
+    // What the game saved in its own folders holds the first death, which the next play waits for.
+    if (!isMountedLate && test.Link != Data) {
+      for (const fs::path& other : {Data / "documents", Data / "player.txt"}) {
+        if (other != test.Link) fs::remove_all(other);
+      }
+    }
+    EXPECT_EQ(PlayToAFirstDeath(), 0);
+    EXPECT_THAT(Messages, testing::IsEmpty());
+    for (const fs::path& file : test.Files) {
+      const auto next = nextStart.find(file.filename());
+      if (next != nextStart.end()) {
+        EXPECT_EQ(Read(kept / file), next->second) << file;
+      }
+    }
+    if (!isMountedLate) {
+      ASSERT_EQ(umount2(drive.c_str(), 0), 0);
+    }
+  }
+}
+
+// The data folder, deleted while the game runs, is made again by the saves that follow, each file
+// by its own save: a click, a death and a world's end.
+TEST_F(ProcessTest, TheDataFolderDeletedWhileTheGameRunsIsMadeAgainWithEveryFile) {
+  std::string flags;
+  for (int line = 1; line <= 19; ++line) flags += line == 7 ? "True\n" : "False\n";
+  Plant("documents/settings.txt", "True\nTrue\n5\nTrue\nFalse\n");
+  Plant("documents/deaths.txt", "41\n");
+  Plant("documents/achievements.txt", flags);
+  Plant("player.txt", "score \"world-2\" 4500\n");
+
+  EXPECT_EQ(PlayToAFirstDeathAndThroughAWorld([&] { fs::remove_all(Data); }), 0);
+  EXPECT_THAT(Messages, testing::IsEmpty());
+  EXPECT_EQ(Saved("documents/settings.txt"), "True\nTrue\n5\nFalse\nFalse\n");
+  EXPECT_EQ(Saved("documents/deaths.txt"), "42\n");
+  EXPECT_THAT(Saved("documents/achievements.txt"),
+              testing::StartsWith("True\nFalse\nFalse\nFalse\nFalse\nTrue\nTrue\n"));
+  EXPECT_THAT(Saved("documents/times.txt"), testing::Not(testing::StartsWith("1.00:00:00\n")));
+  EXPECT_THAT(Saved("player.txt"), AllOf(HasSubstr("tarn.first_death"), HasSubstr("tarn.world1"),
+                                         HasSubstr("score \"world-2\" 4500\n")));
 }
 
 }  // namespace
