@@ -402,8 +402,10 @@ TEST(FileStorageTest, AFolderMadeWhoseSyncFailsIsSaidToBeMade) {
 }
 
 // A drive mounted, once the game has saved there, over the folder where a link at a save's name
-// leads, holds the player's own file, which the game never read: it is left as it is. The test
-// mounts a disk of its own in a mount namespace of its own, which only root may make.
+// leads, holds the player's own file, which the game never read: it is left as it is. A folder is
+// known by its disk too: the game first saves on a disk of its own, whose top folder has the same
+// number as that of the disk mounted over it. The test mounts them in a mount namespace of its own,
+// which only root may make.
 TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
   namespace fs = std::filesystem;
   ScratchDirectory scratch;
@@ -411,30 +413,31 @@ TEST(FileStorageTest, AFileOnADriveMountedOverTheFolderOfASaveIsLeftAsItIs) {
   fs::create_directories(drive);
   fs::create_directories(scratch.Path() / "data");
   fs::create_symlink(drive / "record.txt", scratch.Path() / "data/player.txt");
-  FileStorage storage(scratch.Path() / "data");
-  SaveState state;
-  EXPECT_EQ(ReadAtStart(storage, "player.txt", state), std::nullopt);
-  WriteSave(storage, "player.txt", "saved before the drive came", state);
-
   const pid_t child = fork();
   if (child == 0) {
-    // Only this child sees the drive, and so only it saves once it is there.
+    // Only this child sees the drives.
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("drive", drive.c_str(), "tmpfs", 0, nullptr) != 0) {
+        mount("first", drive.c_str(), "tmpfs", 0, nullptr) != 0) {
       _exit(2);
     }
+    FileStorage storage(scratch.Path() / "data");
+    SaveState state;
+    ReadAtStart(storage, "player.txt", state);
+    WriteSave(storage, "player.txt", "saved before the drive came", state);
+    if (mount("second", drive.c_str(), "tmpfs", 0, nullptr) != 0) _exit(2);
     std::ofstream(drive / "record.txt") << "the player's";
     WriteSave(storage, "player.txt", "saved once the drive came", state);
     WriteSave(storage, "player.txt", "saved again", state);
-    _exit(storage.Read("player.txt") == "the player's" && state.IsLeft ? 0 : 1);
+    const bool isLeft = storage.Read("player.txt") == "the player's" && state.IsLeft;
+    umount(drive.c_str());
+    _exit(isLeft && storage.Read("player.txt") == "saved before the drive came" ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no disk can be mounted here, as only root may";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the player's file on the drive was written over";
-  EXPECT_EQ(storage.Read("player.txt"), "saved before the drive came");
 }
 
 // The game's folders are those that its stores found at start and those that they make. A folder
@@ -446,15 +449,16 @@ TEST(FileStorageTest, OnlyFoldersThatTheGameFoundAtStartOrMadeHoldItsSaves) {
   const std::string elsewhere =
       " is not saved: its folder is not the one where the game read or "
       "saved it";
-  enum class Change { DataFolderDeleted, DocumentsCame, DataFolderReplaced };
-  for (const Change change :
-       {Change::DataFolderDeleted, Change::DocumentsCame, Change::DataFolderReplaced}) {
+  enum class Change { DataFolderDeleted, DocumentsCame, DataFolderReplaced, HomeReplaced };
+  for (const Change change : {Change::DataFolderDeleted, Change::DocumentsCame,
+                              Change::DataFolderReplaced, Change::HomeReplaced}) {
     SCOPED_TRACE(static_cast<int>(change));
     ScratchDirectory scratch;
-    const fs::path data = scratch.Path() / "data";
+    const fs::path home = scratch.Path() / "home";  // which holds the data folder
+    const fs::path data = home / "data";
     fs::create_directories(data);
-    if (change != Change::DocumentsCame) scratch.Write("data/documents/settings.txt", "read");
-    scratch.Write("data/player.txt", "read");
+    if (change != Change::DocumentsCame) scratch.Write("home/data/documents/settings.txt", "read");
+    scratch.Write("home/data/player.txt", "read");
     FileStorage player(data);
     FileStorage documents(data / "documents", player);
     SaveState settings;
@@ -470,10 +474,16 @@ TEST(FileStorageTest, OnlyFoldersThatTheGameFoundAtStartOrMadeHoldItsSaves) {
         fs::rename(data, scratch.Path() / "away");
         fs::create_directories(data);
         break;
+      // As the bare mount point that a drive holding the data folder leaves when it is taken away.
+      case Change::HomeReplaced:
+        fs::rename(home, scratch.Path() / "away");
+        fs::create_directories(home);
+        break;
     }
     LoggedLines logged;
     const bool isMadeAgain = change == Change::DataFolderDeleted;
-    const bool isDataFolderKept = change != Change::DataFolderReplaced;
+    const bool isDataFolderKept =
+        change == Change::DataFolderDeleted || change == Change::DocumentsCame;
     EXPECT_EQ(WriteSave(documents, "settings.txt", "saved", settings), isMadeAgain);
     EXPECT_EQ(WriteSave(player, "player.txt", "saved", record), isDataFolderKept);
     EXPECT_EQ(player.Read("player.txt"), isDataFolderKept ? "saved" : std::optional<std::string>());
@@ -484,6 +494,7 @@ TEST(FileStorageTest, OnlyFoldersThatTheGameFoundAtStartOrMadeHoldItsSaves) {
     }
     EXPECT_EQ(documents.Read("settings.txt"), std::nullopt);
     EXPECT_EQ(fs::exists(data / "documents"), change == Change::DocumentsCame) << "made";
+    EXPECT_EQ(fs::exists(data), change != Change::HomeReplaced) << "made";
     if (isDataFolderKept) {
       EXPECT_THAT(logged.Lines, ElementsAre(HasSubstr("settings.txt" + elsewhere)));
     } else {

@@ -29,6 +29,10 @@ std::optional<Model> ModelOf(const Spot& spot) {
 FileStorage::FileStorage(fs::path root)
     : root_(std::move(root)), games_(root_), folders_(std::make_shared<Folders>()) {
   NoteFolder(root_);
+  // And the folder that the game's own is made in, should that go: the nearest above that is there.
+  for (fs::path above = root_.parent_path(); !NoteFolder(above) && above != above.parent_path();) {
+    above = above.parent_path();
+  }
 }
 
 FileStorage::FileStorage(fs::path root, const FileStorage& games)
@@ -44,10 +48,12 @@ fs::path FileStorage::PathOf(std::string_view name) const {
   return root_ / path;
 }
 
-// Found at start, or made since: one of the store's folders, links followed.
-void FileStorage::NoteFolder(const fs::path& folder) {
+// Found at start, or made since: one of the store's folders, links followed. Whether it is there.
+bool FileStorage::NoteFolder(const fs::path& folder) {
   struct stat entry = {};
-  if (stat(folder.c_str(), &entry) == 0) folders_->emplace(entry.st_dev, entry.st_ino);
+  if (stat(folder.c_str(), &entry) != 0) return false;
+  folders_->emplace(entry.st_dev, entry.st_ino);
+  return true;
 }
 
 // Each folder made is synced into the one above it, and is the store's from then on.
@@ -112,12 +118,10 @@ void FileStorage::LookAtFolder(const fs::path& name, Spot& spot) const {
   }
   try {
     const std::vector<fs::path> missing = MissingFolders(folder);
-    // Made within one of the store's folders, or with the game's own folder anew.
-    struct stat above = {};
-    spot.IsStoresFolder =
-        std::ranges::find(missing, games_) != missing.end() ||
-        (!missing.empty() && stat(missing.back().parent_path().c_str(), &above) == 0 &&
-         folders_->contains({above.st_dev, above.st_ino}));
+    struct stat above = {};  // where the missing are made
+    spot.IsStoresFolder = !missing.empty() &&
+                          stat(missing.back().parent_path().c_str(), &above) == 0 &&
+                          folders_->contains({above.st_dev, above.st_ino});
   } catch (const StorageError& nowhere) {
     spot.NotThere = nowhere.what();
   }

@@ -45,12 +45,12 @@ class FileStorage final : public Storage {
   std::vector<std::string> List(std::string_view directory) const override;
 
  private:
-  // Folders by their disk and their number on it: those of the stores found at start, and every
-  // folder that a store has made since.
+  // Folders by their disk and their number on it: those of the stores found at start, with the one
+  // that the game's own folder is made in, and every folder that a store has made since.
   using Folders = std::set<std::pair<dev_t, ino_t>>;
 
   std::filesystem::path PathOf(std::string_view name) const;
-  void NoteFolder(const std::filesystem::path& folder);
+  bool NoteFolder(const std::filesystem::path& folder);
   void LookAtFolder(const std::filesystem::path& name, Spot& spot) const;
   void CreateDirectories(const std::filesystem::path& path);
 

@@ -46,7 +46,7 @@ struct Spot {
   // Where the file is kept. None where its folder is not there, which the write makes.
   std::optional<Place> Where;
   // Whether that folder is one that the store found at start or has made since. For a folder that
-  // is not there, whether it would be made within one of those, or with the store's own anew.
+  // is not there, whether it would be made within one of those.
   bool IsStoresFolder = false;
   // Where a link on the way leads to a folder that is not there, as to a drive not mounted: why
   // nothing can be saved there until it is.
