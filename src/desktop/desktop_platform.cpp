@@ -49,8 +49,9 @@ DesktopPlatform::DesktopPlatform(DesktopSettings settings)
   NameLinksThatLeadNowhere();
 }
 
-// Named once, at start: each save there is refused with the same words until the folder is there.
-// A link at the data folder stands in the way of all three stores, and is named once.
+// Named once, at start. Each save there is refused while the folder is not there, and once it
+// comes it is no folder of the game's in this run. A link at the data folder stands in the way of
+// all three stores, and is named once.
 void DesktopPlatform::NameLinksThatLeadNowhere() const {
   std::set<std::string> named;
   for (const auto& [store, name] : {std::pair<const FileStorage&, std::string_view>{documents_, ""},
@@ -59,7 +60,7 @@ void DesktopPlatform::NameLinksThatLeadNowhere() const {
     const std::optional<std::string> reason = store.LinkLeadingNowhere(name);
     if (reason && named.insert(*reason).second) {
       Log(LogLevel::Warning, *reason +
-                                 ": the game saves nothing there until it is, and reads "
+                                 ": the game saves nothing there in this run, and reads "
                                  "what is there at its next start");
     }
   }

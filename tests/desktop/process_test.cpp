@@ -590,7 +590,7 @@ TEST_F(ProcessTest, WhatTheGameDidNotReadAtStartItLeavesAsItIsUntilTheNextStart)
   EXPECT_THAT(Messages, ElementsAre(HasSubstr((Data / "documents").string() + " leads to " +
                                               mounted.string() +
                                               ", which is not there: the game saves "
-                                              "nothing there until it is"),
+                                              "nothing there in this run"),
                                     Left("settings.txt"), Left("deaths.txt"),
                                     Left("achievements.txt"), Left("times.txt")));
   for (const auto& [file, text] : {std::pair<std::string, std::string>{"settings.txt", settings},
@@ -653,7 +653,7 @@ TEST_F(ProcessTest, ALinkThatLeadsNowhereIsNamedAtStartAndEverySaveThereIsRefuse
     fs::create_symlink(test.LeadsTo, test.Link);
     const std::string nowhere =
         test.Link.string() + " leads to " + test.LeadsTo.string() + test.Nowhere;
-    const auto named = HasSubstr(nowhere + ": the game saves nothing there until it is");
+    const auto named = HasSubstr(nowhere + ": the game saves nothing there in this run");
     const auto Refused = [&](const std::string& save) { return HasSubstr(save + ": " + nowhere); };
     if (test.Link != Data) {
       EXPECT_EQ(RunToTheFirstSave(""), 0);
