@@ -33,8 +33,8 @@ class DamageReport {
 inline constexpr int MostCopiesAside = 10;
 std::string CopyAsideName(std::string_view name, int number);
 
-// What stood at a save's name at start and was not whole, until it has been kept aside or the file
-// saved.
+// What stood at a save's name at start and was not whole, until it has been kept aside, or lost
+// where it could not be, or the file saved.
 struct Damage {
   bool IsPending = false;
   std::optional<std::string> Bytes;  // what was read; none where it was no file, or unreadable
@@ -89,8 +89,7 @@ struct SaveState {
 enum class IfUnreadable { MovedAside, Left };
 
 // Reads a save at start, notes in the state what stands there, and hands the text to `parse`, which
-// says whether it is whole. Whatever stops the read is said on the log, and the file is then taken
-// as missing.
+// says whether it is whole. Whatever stops the read is said on the log, and nothing is parsed.
 void ReadSave(const Storage& storage, std::string_view name, SaveState& state,
               const std::function<bool(std::string_view text)>& parse,
               IfUnreadable ifUnreadable = IfUnreadable::MovedAside);
