@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,11 +40,14 @@ using testing::HasSubstr;
 
 class ProcessTest : public testing::Test {
  protected:
+  // A start, even traced, under the sanitizers and on a loaded machine, ends well within this.
+  static inline const std::string StartLimit = "timeout --signal=KILL 300 ";
+
   // Runs the real program to its end, or sends it SIGTERM when it first logs a screen.
   int Run(const std::string& environment, const fs::path& program = TARN_PROGRAM) {
     const std::string command =
-        "echo $$; cd /; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; "
-        "exec timeout --signal=KILL 300 env TARN_DEBUG=1 ALSOFT_DRIVERS=null XDG_DATA_HOME='" +
+        "echo $$; cd /; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; exec " +
+        StartLimit + "env TARN_DEBUG=1 ALSOFT_DRIVERS=null XDG_DATA_HOME='" +
         Scratch.Path().string() + "' " + environment + " '" + program.string() + "' 2>&1";
     FILE* output = popen(command.c_str(), "r");
     std::array<char, 1024> line{};
@@ -67,9 +71,9 @@ class ProcessTest : public testing::Test {
   // request to end on to the whole group, and so to a game under a tracer, which ignores it.
   tarn::ChildProcess Start(const std::string& environment, const std::string& output) const {
     return tarn::ChildProcess(
-        "timeout --signal=KILL 300 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
-        "TARN_DEBUG=1 "
-        "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+        StartLimit +
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR TARN_DEBUG=1 "
+            "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
             Scratch.Path().string() + "' " + environment + " '" + TARN_PROGRAM + "'",
         Scratch.Path() / output);
   }
@@ -208,13 +212,17 @@ class ProcessTest : public testing::Test {
   static inline const std::string MemoryLimit = "prlimit --data=2000000000 ";
 #endif
 
-  // Plays the program in a window of its own, with every level of the given grid, through the
-  // steps, each of which sends its input until the game logs what it waits for. Then ends it, and
-  // tells how it ended. As a player, after AsPlayer.
+  // Under the sanitizers on a loaded machine the game has kept above a quarter of its own pace: a
+  // play is ended as hung only once it has taken this many times the game time that it needs.
+  static constexpr int SlowestPace = 10;
+
+  // Plays the program in a window of its own, on the levels, through the steps, each of which
+  // sends its input, if any, until the game logs what it waits for. Then ends it, and tells how it
+  // ended. The steps take the game time given, at most, from the start. As a player, after
+  // AsPlayer.
   using UntilLogged = std::function<void(const std::string& logged, const std::string& input)>;
-  int Play(const Player& player, const std::string& grid,
+  int Play(const Player& player, const tarn::StandInLevels& levels, std::chrono::seconds gameTime,
            const std::function<void(const UntilLogged&)>& steps) {
-    const tarn::StandInLevels levels(grid);
     const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
     fs::copy_file(TARN_PROGRAM, program);
     if (!player.Command.empty()) {
@@ -234,19 +242,24 @@ class ProcessTest : public testing::Test {
     const tarn::VirtualDisplay display;
     // Left to look for a message bus, the D-Bus library tries to start one and leaks.
     tarn::ChildProcess game(
-        HangLimit + player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
+        "timeout --signal=KILL " + std::to_string(SlowestPace * gameTime.count()) + ' ' +
+            player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
             "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" + display.Name() + " XDG_DATA_HOME='" +
             Scratch.Path().string() + "' '" + program.string() + "'",
         Scratch.Path() / "game.log");
     steps([&](const std::string& logged, const std::string& input) {
       tarn::WaitFor(logged, [&] {
         if (game.ExitCode()) return true;  // too early, which its exit tells
-        display.Send(input);
+        if (!input.empty()) display.Send(input);
         return game.Output().find(logged) != std::string::npos;
       });
     });
     return End(game);
   }
+
+  // The game time of a play to a first death, a little more than it takes alone: the splash, the
+  // loading, the world's intro and its count, and a fall.
+  static constexpr std::chrono::seconds FirstDeathPlay{15};
 
   // On to a level whose runner falls to its death at once: starting the world saves the settings,
   // since the intro has been shown, and the death saves the count, the flags and the player's
@@ -255,19 +268,28 @@ class ProcessTest : public testing::Test {
   // comes before a retry can be asked for.
   int PlayToAFirstDeath() { return PlayToAFirstDeath(Player{}); }
   int PlayToAFirstDeath(const Player& player, const std::function<void()>& meanwhile = {}) {
-    return Play(player, "........\n...S..o.\n........\n", [&](const UntilLogged& Until) {
+    const tarn::StandInLevels levels("........\n...S..o.\n........\n");
+    return Play(player, levels, FirstDeathPlay, [&](const UntilLogged& Until) {
       Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
       if (meanwhile) meanwhile();
       Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
     });
   }
 
-  // On through the first world, each of whose levels has a pit to the left of the runner and the
-  // one crystal to the right: the runner falls to a first death in the first, and then takes each
-  // crystal. That saves the settings, the count, the flags and the record, and at the world's end
-  // the best times, the flags and the record again. What happens meanwhile comes before any save.
+  // The game time of a play to a first death and through a world: as above, with a retry and a
+  // step to the crystal in the first level, and each level after it only as long as its clearing.
+  static constexpr std::chrono::seconds WorldPlay{50};
+
+  // On through the first world. Its first level has a pit to the left of the runner and the one
+  // crystal beside it to the right: the runner falls to a first death there, lives again and takes
+  // the crystal. In each later level the runner drops on to the crystal as it comes in, before it
+  // can be steered, which clears the level the shortest way that the game has. That saves the
+  // settings, the count, the flags and the record, and at the world's end the best times, the
+  // flags and the record again. What happens meanwhile comes before any save.
   int PlayToAFirstDeathAndThroughAWorld(const std::function<void()>& meanwhile) {
-    return Play(Player{}, "........\n...S..o.\n..######\n", [&](const UntilLogged& Until) {
+    const tarn::StandInLevels levels("........\n...So...\n..######\n",
+                                     "........\n...S....\n...o....\n..######\n");
+    return Play(Player{}, levels, WorldPlay, [&](const UntilLogged& Until) {
       Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
       meanwhile();
       Until("screen World 1, sector 1", "key Return sleep 0.2");
@@ -277,7 +299,7 @@ class ProcessTest : public testing::Test {
       Until("screen World 1, sector 2",
             "keyup Left key Return sleep 0.5 keydown Right sleep 1 "
             "keyup Right");
-      Until("screen World result", "keydown Right sleep 0.3");
+      Until("screen World result", "");  // each later level clears itself
     });
   }
 
@@ -655,7 +677,7 @@ TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveI
 
     if (odd.IsSavedAtStart) {
       Plant("documents/achievements.txt", FirstDeathFlags);
-      EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + MemoryLimit + HangLimit), 0);
+      EXPECT_EQ(RunToTheFirstSave(MemoryLimit + HangLimit), 0);
     } else {
       EXPECT_EQ(PlayToAFirstDeath(), 0);
     }
