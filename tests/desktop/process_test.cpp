@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,11 +44,14 @@ using testing::HasSubstr;
 
 class ProcessTest : public testing::Test {
  protected:
+  // A start, even traced, under the sanitizers and on a loaded machine, ends well within this.
+  static inline const std::string StartLimit = "timeout --signal=KILL 300 ";
+
   // Runs the real program to its end, or sends it SIGTERM when it first logs a screen.
   int Run(const std::string& environment, const fs::path& program = TARN_PROGRAM) {
     const std::string command =
-        "echo $$; cd /; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; "
-        "exec timeout --signal=KILL 300 env TARN_DEBUG=1 ALSOFT_DRIVERS=null XDG_DATA_HOME='" +
+        "echo $$; cd /; unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; exec " +
+        StartLimit + "env TARN_DEBUG=1 ALSOFT_DRIVERS=null XDG_DATA_HOME='" +
         Scratch.Path().string() + "' " + environment + " '" + program.string() + "' 2>&1";
     FILE* output = popen(command.c_str(), "r");
     std::array<char, 1024> line{};
@@ -71,9 +75,9 @@ class ProcessTest : public testing::Test {
   // request to end on to the whole group, and so to a game under a tracer, which ignores it.
   tarn::ChildProcess Start(const std::string& environment, const std::string& output) const {
     return tarn::ChildProcess(
-        "timeout --signal=KILL 300 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "
-        "TARN_DEBUG=1 "
-        "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+        StartLimit +
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR TARN_DEBUG=1 "
+            "ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
             Scratch.Path().string() + "' " + environment + " '" + TARN_PROGRAM + "'",
         Scratch.Path() / output);
   }
@@ -212,10 +216,14 @@ class ProcessTest : public testing::Test {
   static inline const std::string MemoryLimit = "prlimit --data=2000000000 ";
 #endif
 
-  // Plays the program in a window of its own, with every level of the given grid, through the
-  // steps, each of which sends its input until the game logs what it waits for, or has logged it so
-  // many times in all, for what it logs again, such as a sector at each retry. Where that is logged
-  // already, the input is sent once. Then ends it, and tells how it ended. As a player, after
+  // Under the sanitizers on a loaded machine the game has kept above a quarter of its own pace: a
+  // play is ended as hung only once it has taken this many times the game time that it needs.
+  static constexpr int SlowestPace = 10;
+
+  // Plays the program in a window of its own, on the levels, through the steps, each of which
+  // sends its input, if any, until the game logs what it waits for, or has logged it so many times
+  // in all, for what it logs again, such as a sector at each retry. Then ends it, and tells how it
+  // ended. The steps take the game time given, at most, from the start. As a player, after
   // AsPlayer.
   struct UntilLogged {
     std::function<void(const std::string& logged, const std::string& input, int times)> Wait;
@@ -223,10 +231,8 @@ class ProcessTest : public testing::Test {
       Wait(logged, input, times);
     }
   };
-  int Play(const Player& player, const std::string& grid,
-           const std::function<void(const UntilLogged&)>& steps,
-           const std::string& limit = HangLimit) {
-    const tarn::StandInLevels levels(grid);
+  int Play(const Player& player, const tarn::StandInLevels& levels, std::chrono::seconds gameTime,
+           const std::function<void(const UntilLogged&)>& steps) {
     const fs::path program = levels.ResourceDirectory() / "tarn";  // beside its content
     fs::copy_file(TARN_PROGRAM, program);
     if (!player.Command.empty()) {
@@ -246,14 +252,15 @@ class ProcessTest : public testing::Test {
     const tarn::VirtualDisplay display;
     // Left to look for a message bus, the D-Bus library tries to start one and leaks.
     tarn::ChildProcess game(
-        limit + player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
+        "timeout --signal=KILL " + std::to_string(SlowestPace * gameTime.count()) + ' ' +
+            player.Command + " env TARN_DEBUG=1 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
             "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=" + display.Name() + " XDG_DATA_HOME='" +
             Scratch.Path().string() + "' '" + program.string() + "'",
         Scratch.Path() / "game.log");
     steps({[&](const std::string& logged, const std::string& input, int times) {
       tarn::WaitFor(logged, [&] {
         if (game.ExitCode()) return true;  // too early, which its exit tells
-        display.Send(input);
+        if (!input.empty()) display.Send(input);
         const std::string output = game.Output();
         int found = 0;
         for (std::size_t at = output.find(logged); at != output.npos && found < times;
@@ -266,6 +273,10 @@ class ProcessTest : public testing::Test {
     return End(game);
   }
 
+  // The game time of a play to a first death, a little more than it takes alone: the splash, the
+  // loading, the world's intro and its count, and a fall.
+  static constexpr std::chrono::seconds FirstDeathPlay{15};
+
   // On to a level whose runner falls to its death at once: starting the world saves the settings,
   // since the intro has been shown, and the death saves the count, the flags and the player's
   // record. What happens meanwhile comes once the start is long over, before the first save.
@@ -273,19 +284,28 @@ class ProcessTest : public testing::Test {
   // comes before a retry can be asked for.
   int PlayToAFirstDeath() { return PlayToAFirstDeath(Player{}); }
   int PlayToAFirstDeath(const Player& player, const std::function<void()>& meanwhile = {}) {
-    return Play(player, "........\n...S..o.\n........\n", [&](const UntilLogged& Until) {
+    const tarn::StandInLevels levels("........\n...S..o.\n........\n");
+    return Play(player, levels, FirstDeathPlay, [&](const UntilLogged& Until) {
       Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
       if (meanwhile) meanwhile();
       Until("event Achievement / tarn.first_death", "key Return sleep 0.2");
     });
   }
 
-  // On through the first world, each of whose levels has a pit to the left of the runner and the
-  // one crystal to the right: the runner falls to a first death in the first, and then takes each
-  // crystal. That saves the settings, the count, the flags and the record, and at the world's end
-  // the best times, the flags and the record again. What happens meanwhile comes before any save.
+  // The game time of a play to a first death and through a world: as above, with a retry and a
+  // step to the crystal in the first level, and each level after it only as long as its clearing.
+  static constexpr std::chrono::seconds WorldPlay{50};
+
+  // On through the first world. Its first level has a pit to the left of the runner and the one
+  // crystal beside it to the right: the runner falls to a first death there, lives again and takes
+  // the crystal. In each later level the runner drops on to the crystal as it comes in, before it
+  // can be steered, which clears the level the shortest way that the game has. That saves the
+  // settings, the count, the flags and the record, and at the world's end the best times, the
+  // flags and the record again. What happens meanwhile comes before any save.
   int PlayToAFirstDeathAndThroughAWorld(const std::function<void()>& meanwhile) {
-    return Play(Player{}, "........\n...S..o.\n..######\n", [&](const UntilLogged& Until) {
+    const tarn::StandInLevels levels("........\n...So...\n..######\n",
+                                     "........\n...S....\n...o....\n..######\n");
+    return Play(Player{}, levels, WorldPlay, [&](const UntilLogged& Until) {
       Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
       meanwhile();
       Until("screen World 1, sector 1", "key Return sleep 0.2");
@@ -295,7 +315,7 @@ class ProcessTest : public testing::Test {
       Until("screen World 1, sector 2",
             "keyup Left key Return sleep 0.5 keydown Right sleep 1 "
             "keyup Right");
-      Until("screen World result", "keydown Right sleep 0.3");
+      Until("screen World result", "");  // each later level clears itself
     });
   }
 
@@ -305,18 +325,18 @@ class ProcessTest : public testing::Test {
     return fs::read_symlink(link, error);
   }
 
-  // A play through two worlds, some two minutes and a quarter on a busy machine, in a release
-  // build or under the sanitizers, ends well within this unless it hangs.
-  static inline const std::string TwoWorldsLimit = "timeout --signal=KILL 600 ";
+  // The game time of a play through two worlds: the first as above, and the second with a click on
+  // a setting and a death on the way.
+  static constexpr std::chrono::seconds TwoWorldsPlay{2 * WorldPlay + FirstDeathPlay};
 
-  // A click on a setting, in a sector that the game has just logged for the first time, so that the
-  // runner is in play: the game pauses, and keeping the sensitivity as it is saves the settings;
-  // then it plays on. The pause button is clicked once, as a second click would play on, and a
-  // sector in play takes every click. The panel takes nothing until it has opened, so its buttons
-  // are sent until they act, each where a click more does nothing: the sensitivity's page has no
-  // button where the one that opens it was, and the keyboard chooses each page's main action,
-  // which keeps the sensitivity and then plays on, where a key more is a jump.
-  void ClickASetting(const UntilLogged& Until, const std::string& sector) const {
+  // A click on a setting, in a sector that the game has just logged for the first time, or so many
+  // times, so that the runner is in play: the game pauses, and keeping the sensitivity as it is
+  // saves the settings; then it plays on. The pause button is clicked once, as a second click would
+  // play on, and a sector in play takes every click. The panel takes nothing until it has opened,
+  // so its buttons are sent until they act, each where a click more does nothing: the sensitivity's
+  // page has no button where the one that opens it was, and the keyboard chooses each page's main
+  // action, which keeps the sensitivity and then plays on, where a key more is a jump.
+  void ClickASetting(const UntilLogged& Until, const std::string& sector, int times = 1) const {
     using tarn::LevelScreen, tarn::PauseMenuPanel;
     const Point pause = LevelScreen::PauseButtonRect.Center();
     const Point sensitivity =
@@ -325,10 +345,10 @@ class ProcessTest : public testing::Test {
     const auto Click = [](Point point) {
       return "mousemove " + std::to_string(point.X) + " " + std::to_string(point.Y) + " click 1";
     };
-    Until(sector, "keyup Left keyup Right " + Click(pause));  // once: the sector is logged
+    Until(sector, "keyup Left keyup Right " + Click(pause), times);  // once: the sector is logged
     Until("screen Pause", "sleep 0.1");
     Until("screen Pause: sensitivity", Click(sensitivity) + " sleep 0.2");
-    Until(sector, "key Return sleep 0.3", 2);
+    Until(sector, "key Return sleep 0.3", times + 1);
   }
 
   // Makes the mounts of this process its own, and so those of the game that it starts, if this user
@@ -728,7 +748,7 @@ TEST_F(ProcessTest, APipeAFolderOrADeviceAtASavesNameIsKeptAsideWholeAndTheSaveI
 
     if (odd.IsSavedAtStart) {
       Plant("documents/achievements.txt", FirstDeathFlags);
-      EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen " + MemoryLimit + HangLimit), 0);
+      EXPECT_EQ(RunToTheFirstSave(MemoryLimit + HangLimit), 0);
     } else {
       EXPECT_EQ(PlayToAFirstDeath(), 0);
     }
@@ -1245,29 +1265,29 @@ TEST_F(ProcessTest, ACopyPutBackOverAFileThatTheGameMadeIsReplacedByEachLaterSav
     }
   };
 
-  EXPECT_EQ(Play(
-                Player{}, "........\n...S..o.\n..######\n",
-                [&](const UntilLogged& Until) {
-                  Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
-                  Until("screen World 1, sector 1", "key Return sleep 0.2");
-                  Until("event Achievement / tarn.first_death",
-                        "key Return keydown Left sleep 0.3");
-                  Until("screen World 1, sector 2",
-                        "keyup Left key Return sleep 0.5 keydown Right sleep 1 keyup Right");
-                  Until("screen World result", "keydown Right sleep 0.3");
-                  Until("event Achievement / tarn.world1", "keyup Right sleep 0.2");
-                  PutBackACopy();
-                  // On from the result to the second world, to a death and a retry.
-                  Until("screen World 2, sector 1", "key Return sleep 0.3");
-                  Until("screen World 2, sector 1",
-                        "mousemove 640 400 click 1 keydown Left sleep 0.3", 2);
-                  Until("screen World 2, sector 2",
-                        "keyup Left key Return sleep 0.5 keydown Right sleep 1 keyup Right");
-                  ClickASetting(Until, "screen World 2, sector 2");
-                  Until("screen World result", "keydown Right sleep 0.3", 2);
-                  Until("event Achievement / tarn.world2", "keyup Right sleep 0.2");
-                },
-                TwoWorldsLimit),
+  // Each level but a world's first clears itself, as in the play through a world.
+  const tarn::StandInLevels levels("........\n...So...\n..######\n",
+                                   "........\n...S....\n...o....\n..######\n");
+  EXPECT_EQ(Play(Player{}, levels, TwoWorldsPlay,
+                 [&](const UntilLogged& Until) {
+                   Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
+                   Until("screen World 1, sector 1", "key Return sleep 0.2");
+                   Until("event Achievement / tarn.first_death",
+                         "key Return keydown Left sleep 0.3");
+                   Until("screen World 1, sector 2",
+                         "keyup Left key Return sleep 0.5 keydown Right sleep 1 keyup Right");
+                   Until("screen World result", "");
+                   Until("event Achievement / tarn.world1", "");
+                   PutBackACopy();
+                   // On from the result to the second world, a death, a setting and its end.
+                   Until("screen World 2, sector 1", "key Return sleep 0.3");
+                   Until("screen World 2, sector 1",
+                         "mousemove 640 400 click 1 keydown Left sleep 0.3", 2);
+                   ClickASetting(Until, "screen World 2, sector 1", 2);
+                   Until("screen World 2, sector 2",
+                         "keyup Left key Return sleep 0.5 keydown Right sleep 1 keyup Right");
+                   Until("event Achievement / tarn.world2", "");
+                 }),
             0);
   EXPECT_THAT(Messages, testing::IsEmpty());
   for (const fs::path& file : files) {
@@ -1288,6 +1308,8 @@ TEST_F(ProcessTest, ACopyPutBackOverAFileThatTheGameMadeIsReplacedByEachLaterSav
 // An editor that saves by renaming its own file over the settings, made by the game in this run or
 // read at start, has its file replaced by the game's next save, a click on a setting.
 TEST_F(ProcessTest, SettingsThatAnEditorSavedByARenameAreReplacedByTheNextSave) {
+  // Into the first world, on to its second sector, and a click there.
+  constexpr std::chrono::seconds EditorsPlay = FirstDeathPlay + 10s;
   const struct Case {
     std::string Read;  // none: the tutorial's end makes the file
     std::string Saved;
@@ -1299,7 +1321,7 @@ TEST_F(ProcessTest, SettingsThatAnEditorSavedByARenameAreReplacedByTheNextSave) 
     SCOPED_TRACE(test.Read.empty() ? "made" : "read");
     fs::remove_all(Data);
     if (!test.Read.empty()) Plant("documents/settings.txt", test.Read);
-    EXPECT_EQ(Play(Player{}, "........\n...S..o.\n..######\n",
+    EXPECT_EQ(Play(Player{}, tarn::StandInLevels(), EditorsPlay,
                    [&](const UntilLogged& Until) {
                      Until("screen World table", "mousemove 640 400 click 1 sleep 0.2");
                      Until("screen World 1, sector 1", "key Return sleep 0.2");
