@@ -1055,10 +1055,6 @@ TEST(FileStorageTest, ASaveWaitsWhileItsDamagedVersionCannotBeKeptAside) {
   EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "folder"));
 }
 
-// In a folder shared as /tmp is, whose sticky bit keeps each player's files their own, no copy can
-// replace another player's file at the last copy's name. That is no folder in the way: the save
-// stops, and the damaged file stays whole. Root is bound by no sticky bit, so a child that has
-// given up root saves.
 // A file that cannot be read at start, in a documents/ folder linked into the player's own, is the
 // player's: it is neither moved aside there nor written over, and the save says why. Root reads
 // every file, so a child saves as a player.
@@ -1105,6 +1101,10 @@ TEST(FileStorageTest, AFileThatCannotBeReadInALinkedFolderStaysAndTheSaveIsRefus
   EXPECT_EQ(std::distance(fs::directory_iterator(kept), {}), 1) << "no copy aside, no draft";
 }
 
+// In a folder shared as /tmp is, whose sticky bit keeps each player's files their own, no copy can
+// replace another player's file at the last copy's name. That is no folder in the way: the save
+// stops, and the damaged file stays whole. Root is bound by no sticky bit, so a child that has
+// given up root saves.
 TEST(FileStorageTest, ACopyRefusedForAnyReasonButAFolderStopsTheSave) {
   if (geteuid() != 0) {
     GTEST_SKIP() << "only root can give the last copy's name to another player and then save as "
