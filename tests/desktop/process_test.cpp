@@ -315,7 +315,10 @@ class ProcessTest : public testing::Test {
       Until("screen World 1, sector 2",
             "keyup Left key Return sleep 0.5 keydown Right sleep 1 "
             "keyup Right");
-      Until("screen World result", "");  // each later level clears itself
+      // Each later level clears itself. The world's achievement is reported once the record that
+      // holds it is saved, which may be well after the result shows on a busy machine.
+      Until("screen World result", "");
+      Until("event Achievement / tarn.world1", "");
     });
   }
 
